@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Frame.h"
+
+namespace engine {
+
+class Display;
+
+/// Reads each file of the assets folder once and keeps it. A missing or damaged file gives one
+/// warning that names it, and then something harmless in its place.
+class Assets {
+ public:
+  Assets(std::filesystem::path folder, Display& display);
+  ~Assets();
+
+  /// A whole picture file; a blank frame when it cannot be read.
+  const Frame& picture(std::string_view file);
+  /// Reads the picture on another thread. `done` is called in a later step, on the main thread,
+  /// whether or not it could be read.
+  void loadPictureAsync(std::string_view file, std::function<void(const Frame&)> done);
+
+  void loadSheet(std::string_view file);
+  /// A frame of the loaded sheets, or null without a warning.
+  const Frame* findFrame(std::string_view name) const;
+
+  /// A whole text file, or null without a warning.
+  const std::string* text(std::string_view file);
+  /// Puts `text` in the file's place from now on; for tools that try levels out.
+  void overrideText(std::string_view file, std::string text);
+};
+
+}  // namespace engine

@@ -1,0 +1,205 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "board/Candy.h"
+#include "board/Cube.h"
+#include "state/Config.h"
+#include "state/Flag.h"
+
+class Cream;
+class DialogFail;
+class DialogGuide;
+class DialogPaused;
+class DialogRate;
+class DialogTarget;
+class DialogVideo;
+class DialogWin;
+class Ice;
+class Lock;
+class Moveable;
+class Virus;
+class VirusShooter;
+
+/// Fail, success and pause are requests: the next update opens their dialog and goes idle.
+enum GameState {
+  STATE_IDLE = 0,
+  STATE_PLAYING = 1,
+  STATE_FAIL = 2,
+  STATE_SUCCESS = 3,
+  STATE_PAUSE = 4,
+};
+
+/// One attempt at a level. What other classes need of it is static, and is reset by the
+/// constructor. Each group of members below is defined in the file that its heading names.
+class GameScene : public Layer {
+ public:
+  // GameScene.cpp
+  GameScene();
+  static GameScene* create() { return engine::create<GameScene>(); }
+  static Scene* createScene();
+  void onEnter() override;
+  /// Whether the level to play is one of the tutorial's. May be called from any thread.
+  static bool isTutorial() { return GAME_CHARPTER == 1 && GAME_LEVEL <= kGuideLevels; }
+
+  // board/BoardQueries.cpp. The code calls a column a row.
+  static Cube* getCube(int index);
+  static Cube* getCube(int x, int y) {
+    return x >= 0 && x < kBoardSide && y >= 0 && y < kBoardSide ? array_cube[x][y] : nullptr;
+  }
+  static Cube* getCube(Vec2 position);
+  /// The x and y of the cell under a position; (-10, -10) off the board.
+  static Vec2 getRowColByPosition(Vec2 position);
+  /// What a grid holds at a position; null off the board.
+  template <class T>
+  static T* lookUp(Grid<T>& grid, Vec2 position) {
+    const Cube* cube = getCube(position);
+    return cube ? cube->in(grid) : nullptr;
+  }
+  static Candy* getCandy(Vec2 position) { return lookUp(array_candy, position); }
+  /// The cell index.
+  static int getTagByRC(int x, int y) { return (kBoardSide - 1 - y) * kBoardSide + x; }
+  /// In reading order.
+  static const CubeList& getVisibleCubeList() { return visibleCubes; }
+  /// The visible cells of a column: looked up afresh; from the column lists; with the hidden ones.
+  static CubeList getCubeListByRow(int x, bool topFirst);
+  static CubeList getCubeListByRow_Easy(int x, bool topFirst);
+  static CubeList getCubeListByRow_all(int x, bool topFirst);
+  /// Where a candy that falls straight down from the cell comes to rest; null if it cannot fall.
+  static Cube* getDownEndCube_plus(const Cube* cube);
+  /// Whether a wall separates the two cells.
+  static bool hasStick(const Cube* a, const Cube* b);
+  /// The oldest resting candy of a colour.
+  static Candy* getDemoCandy(int color);
+  static CandyList addAllFrom(CandyList a, const CandyList& b);
+  static CandyList retainSameCandyList(const CandyList& list);
+
+  // GameSceneContent.cpp
+  static TargetType getTargetType();
+
+  // GameSceneTurn.cpp
+  void update(float seconds) override;
+  /// Has the turn cycle look at cells that changed outside a swap.
+  static void reportChange();
+  /// Has the turn cycle go to a verdict because the seconds or a bomb timer ran out.
+  static void reportTimeOver();
+  /// Holds the end of the turn back until the matching `endPending`. For whatever is under way
+  /// and will still change the board or the goals.
+  static void beginPending() { ++pendingEffects; }
+  static void endPending() { --pendingEffects; }
+  /// Whether the board waits for the player and nothing else is under way.
+  static bool isAtRest();
+  /// Goes on after a failure for which an offer has just granted more moves or seconds.
+  static void resumeAfterReward();
+
+  // GameSceneHint.cpp
+  /// Whether any move is possible.
+  static bool hasMacth();
+  /// The two candies of one possible move, or none.
+  static CandyList getMatchList();
+
+  // GameScenePause.cpp
+  /// Freezes every action but the pause panel's; lets them go on.
+  static void _pause();
+  static void _resume();
+
+  static inline GameState STATE_OF_GAME = STATE_IDLE;
+  /// The level to play. Atomic because the Java side may ask about it from another thread.
+  static inline std::atomic<int> GAME_CHARPTER = 1;
+  static inline std::atomic<int> GAME_LEVEL = 1;
+  /// The level of the last scene built.
+  static inline int this_chp = 1;
+  static inline int this_level = 1;
+
+  /// Playing frames in which nothing happened, for the hint.
+  static inline int MatchCount = 0;
+  /// Plain candies crushed in this move, for the praise.
+  static inline int CrushCount = 0;
+  /// 1 once the obstacles have had their turn in this move.
+  static inline int CHECK_TIMES = 0;
+  /// Praise of each kind still allowed in this move.
+  static inline int TIMES_SHOW_GOOD = 1;
+  static inline int TIMES_SHOW_GREAT = 1;
+  static inline int TIMES_SHOW_EXCITING = 1;
+  /// A swap has been paid for and its move has not ended yet.
+  static inline bool moveInProgress = false;
+  /// The pair of the requested or last swap.
+  static inline Handle<Candy> candyStart;
+  static inline Handle<Candy> candyEnd;
+
+  // The open dialog of each kind.
+  static inline DialogPaused* dialogPaused = nullptr;
+  static inline DialogFail* dialogFail = nullptr;
+  static inline DialogWin* dialogWin = nullptr;
+  static inline DialogTarget* dialogTarget = nullptr;
+  static inline DialogGuide* dialogGuide = nullptr;
+  static inline DialogVideo* dialogVideo = nullptr;
+  static inline DialogRate* dialogRate = nullptr;
+
+  // The shared layers, back to front.
+  static inline ColorLayer* layerIce = nullptr;
+  static inline ColorLayer* layerBottom = nullptr;
+  static inline ColorLayer* layerCandy = nullptr;
+  static inline ColorLayer* layerBarrier = nullptr;
+  static inline ColorLayer* layerMoveable = nullptr;
+  static inline ColorLayer* layerStick = nullptr;
+  static inline ColorLayer* layerLock = nullptr;
+  static inline ColorLayer* layerAnimation = nullptr;
+  static inline ColorLayer* layerAnimation_2 = nullptr;
+  static inline ColorLayer* layerAnimation_3 = nullptr;
+  static inline ColorLayer* layerAnimation_4 = nullptr;
+  /// Holds the dialogs; while it has a child, one counts as open.
+  static inline ColorLayer* layerPaused = nullptr;
+
+  /// The bottom-left corner of cell (0, 0).
+  static inline Vec2 P_Zero;
+  /// Where the moves or seconds are shown.
+  static inline Vec2 p_movetime;
+  static inline engine::ProgressBar* progTimer = nullptr;
+  static inline Sprite* sp_star0 = nullptr;
+  static inline Sprite* sp_star1 = nullptr;
+  static inline Sprite* sp_star2 = nullptr;
+  /// The size of the goal panel.
+  static inline Size size_target;
+
+  static inline Grid<Cube> array_cube{};
+  /// The candies at rest. A moving one is registered when it lands.
+  static inline Grid<Candy> array_candy{};
+  static inline Grid<Lock> array_lock{};
+  static inline Grid<Cream> array_cream{};
+  static inline Grid<Virus> array_virus{};
+  static inline Grid<VirusShooter> array_virus_shooter{};
+  static inline Grid<Ice> array_ice{};
+  static inline Grid<Moveable> array_moveable{};
+  /// All cells, by index.
+  static inline Vector<Cube> list_Cube;
+  /// All candies, moving or not, oldest first.
+  static inline Vector<Candy> list_Candy;
+  /// The queue of candies to crush.
+  static inline Vector<Candy> list_CommonCrush;
+  /// Where new candies enter each column; null for a column without cells.
+  static inline std::array<Cube*, kBoardSide> list_TopCube3{};
+  /// The walls' sprites.
+  static inline std::vector<Sprite*> list_stick;
+  /// The x and y of each cell index.
+  static inline std::vector<Vec2> list_row_col;
+
+ protected:
+  // GameSceneTouch.cpp
+  bool onTouchBegan(Vec2 location) override;
+  void onTouchMoved(Vec2 location) override;
+  void onTouchEnded(Vec2 location) override;
+
+  // GameScenePause.cpp
+  void onKeyReleased() override;
+
+ private:
+  // PRIVATE
+  static inline CubeList visibleCubes;
+  static inline int pendingEffects = 0;
+};
