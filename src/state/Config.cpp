@@ -1,0 +1,138 @@
+#include "state/Config.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "game/GameScene.h"
+#include "state/Flag.h"
+#include "state/LevelFile.h"
+
+using level_file::kNone;
+
+namespace {
+
+/// No level needs a range this long; a longer one reads as empty and cannot use up the memory.
+constexpr long long kLongestRange = 1000;
+
+std::string pieceOrEmpty(std::string_view text, std::string_view separator, int index) {
+  return std::string(level_file::piece(text, separator, index).value_or(""));
+}
+
+std::vector<int> readIntegers(const std::string& text) {
+  std::vector<int> values;
+  if (text.empty()) return values;
+  for (const std::string& value : Flag::split(text, ",")) values.push_back(Flag::string_int(value));
+  return values;
+}
+
+std::vector<int> readItems(const std::string& text, std::string_view none = kNone) {
+  if (text.empty() || text == none) return {};
+  return Config::getIntListFormStringNew(text);
+}
+
+std::vector<Vec2> readPairs(const std::string& text) {
+  if (text == kNone) return {};
+  return Config::getVecListFromString(text);
+}
+
+float readFloat(const std::string& text) {
+  float value = 0;
+  std::istringstream(text) >> value;
+  return value;
+}
+
+std::string fieldOfCurrentChapter(int level, LevelField field, int sub = 0) {
+  return Config::getTotalData(GameScene::GAME_CHARPTER, level, field, sub);
+}
+
+}  // namespace
+
+std::string Config::getTotalData(int chapter, int level, int field, int sub) {
+  const std::string_view line = level_file::line(chapter, level).value_or("");
+  const std::string text = pieceOrEmpty(line, level_file::kFieldSeparator, field);
+  if (field == FIELD_COLORS) return delStr(text, std::string(level_file::kColorPrefix));
+  if (field == FIELD_WALLS && text != kNone) {
+    return pieceOrEmpty(delStr(delStr(text, "["), "]"), "&", sub);
+  }
+  return text;
+}
+
+std::vector<int> Config::getDataForLevel(int level, int segment) {
+  return readIntegers(pieceOrEmpty(fieldOfCurrentChapter(level, FIELD_GOALS), "#", segment));
+}
+
+std::vector<int> Config::getDataBarrier(int level, int barrierType) {
+  return readItems(pieceOrEmpty(fieldOfCurrentChapter(level, FIELD_BARRIERS), "#", barrierType));
+}
+
+std::vector<int> Config::getDataInvisible(int level) {
+  return readItems(fieldOfCurrentChapter(level, FIELD_HIDDEN), level_file::kNoneHidden);
+}
+
+void Config::setColorSize(int chapter, int level) {
+  const int colors = Flag::string_int(getTotalData(chapter, level, FIELD_COLORS, 0));
+  Flag::XX_SIZE = std::clamp(colors, level_file::kFewestColors, kColorCount);
+}
+
+std::vector<int> Config::getFruitXXXList(int chapter, int level) {
+  return readItems(getTotalData(chapter, level, FIELD_FRUIT_EXITS, 0));
+}
+
+std::vector<int> Config::getDisTopList(int chapter, int level) {
+  return readItems(getTotalData(chapter, level, FIELD_CLOSED_TOPS, 0));
+}
+
+std::vector<Vec2> Config::getChuanList(int chapter, int level) {
+  return readPairs(getTotalData(chapter, level, FIELD_PORTALS, 0));
+}
+
+void Config::setBorderList(std::vector<int>& down, std::vector<int>& right) {
+  const std::string below = fieldOfCurrentChapter(GameScene::GAME_LEVEL, FIELD_WALLS, 0);
+  if (below == kNone) return;
+  down = getIntListFormString(below);
+  right = getIntListFormString(fieldOfCurrentChapter(GameScene::GAME_LEVEL, FIELD_WALLS, 1));
+}
+
+std::vector<Vec2> Config::getBombTimerList(int chapter, int level) {
+  if (GameScene::GAME_CHARPTER < level_file::kBombTimerChapter) return {};
+  return readPairs(getTotalData(chapter, level, FIELD_BOMB_TIMERS, 0));
+}
+
+std::vector<int> Config::getIntListFormString(const std::string& s) {
+  std::vector<int> values = readIntegers(s);
+  Flag::removeSame(values);
+  return values;
+}
+
+std::vector<int> Config::getIntListFormStringNew(const std::string& s) {
+  std::vector<int> values;
+  for (const std::string& item : Flag::split(s, ",")) {
+    const std::vector<std::string> ends = Flag::split(item, "~");
+    addAll(values, Flag::string_int(ends.front()), Flag::string_int(ends.back()));
+  }
+  return values;
+}
+
+void Config::addAll(std::vector<int>& list, int a, int b) {
+  const long long length = static_cast<long long>(b) - a + 1;
+  if (length > kLongestRange) return;
+  for (int offset = 0; offset < length; ++offset) list.push_back(a + offset);
+}
+
+std::vector<Vec2> Config::getVecListFromString(const std::string& s) {
+  std::vector<Vec2> pairs;
+  if (s.empty()) return pairs;
+  for (const std::string& pair : Flag::split(s, "&")) {
+    pairs.push_back(getVec2FromString(delStr(delStr(pair, "("), ")")));
+  }
+  return pairs;
+}
+
+Vec2 Config::getVec2FromString(const std::string& s) {
+  return {readFloat(pieceOrEmpty(s, ",", 0)), readFloat(pieceOrEmpty(s, ",", 1))};
+}
+
+std::string Config::delStr(std::string s, const std::string& t) {
+  if (const auto at = s.find(t); at != std::string::npos) s.erase(at, t.size());
+  return s;
+}

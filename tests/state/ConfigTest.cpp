@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "game/GameScene.h"
+#include "platform/headless/HeadlessRig.h"
+#include "state/Config.h"
+#include "state/Flag.h"
+
+namespace {
+
+using Ints = std::vector<int>;
+using Points = std::vector<Vec2>;
+
+const std::string kPlainLine =
+    "20#0,0#0#9,0,0,0,0#0,0#0__888#888#888#888#888#888#888#888#888#888#888__#__Color5__xxx__xxx__"
+    "xxx__xxx__xxx";
+const std::string kFullLine =
+    "90#1,1#700#1,2,3,4,5#6,7#8__3~6,10,3#9~7#888#888#888#888#888#888#888#40#888#888#888__0~2,80__"
+    "Color4__72~74__4__(12,57)&(30,75)__[10,11,10&20]__(40,15)";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
+class ConfigTest : public testing::Test {
+ protected:
+  ~ConfigTest() override { GameScene::GAME_CHARPTER = GameScene::GAME_LEVEL = 1; }
+
+  /// Makes `line` level 2 of the chapter, and that the level being played.
+  static void play(int chapter, const std::string& line, const std::string& lineEnd = "\n") {
+    engine::assets().overrideText("newdata_" + std::to_string(chapter - 1) + ".txt",
+                                  kPlainLine + lineEnd + line + lineEnd);
+    GameScene::GAME_CHARPTER = chapter;
+    GameScene::GAME_LEVEL = 2;
+  }
+
+  /// Calls every reader and counts what they found.
+  static std::size_t readEverything(int chapter, int level) {
+    Ints down, right;
+    Config::setBorderList(down, right);
+    Config::setColorSize(chapter, level);
+    return down.size() + right.size() + Config::getDataForLevel(level, SEGMENT_CREAM).size() +
+           Config::getDataBarrier(level, BARRIER_ICE_XIA).size() +
+           Config::getDataInvisible(level).size() + Config::getFruitXXXList(chapter, level).size() +
+           Config::getDisTopList(chapter, level).size() +
+           Config::getChuanList(chapter, level).size() +
+           Config::getBombTimerList(chapter, level).size();
+  }
+
+  platform::HeadlessRig rig;
+};
+
+TEST_F(ConfigTest, ReadsEveryFieldWithEitherLineEnd) {
+  for (const char* lineEnd : {"\n", "\r\n"}) {
+    play(4, kFullLine, lineEnd);
+    EXPECT_FALSE(Config::check(4, 2));
+    EXPECT_EQ(Config::getDataForLevel(2, SEGMENT_LIMIT), Ints{90});
+    EXPECT_EQ(Config::getDataForLevel(2, SEGMENT_COLORS), (Ints{1, 2, 3, 4, 5}));
+    EXPECT_EQ(Config::getDataForLevel(2, SEGMENT_MODES), (Ints{1, 1}));
+    EXPECT_EQ(Config::getDataBarrier(2, BARRIER_ICE_XIA), (Ints{3, 4, 5, 6, 10, 3}));
+    EXPECT_EQ(Config::getDataBarrier(2, BARRIER_ICE_SHANG), Ints{});
+    EXPECT_EQ(Config::getDataBarrier(2, BARRIER_LOCK), Ints{kNoCell});
+    EXPECT_EQ(Config::getDataBarrier(2, BARRIER_MOVEABLE), Ints{40});
+    EXPECT_EQ(Config::getDataInvisible(2), (Ints{0, 1, 2, 80}));
+    EXPECT_EQ(Config::getFruitXXXList(4, 2), (Ints{72, 73, 74}));
+    EXPECT_EQ(Config::getDisTopList(4, 2), Ints{4});
+    EXPECT_EQ(Config::getChuanList(4, 2), (Points{{12, 57}, {30, 75}}));
+    EXPECT_EQ(Config::getBombTimerList(4, 2), (Points{{40, 15}}));
+    EXPECT_EQ(Config::getBombTimerList(4, 1), Points{});
+    Config::setColorSize(4, 2);
+    EXPECT_EQ(Flag::XX_SIZE, 4);
+  }
+}
+
+TEST_F(ConfigTest, WallsReplaceTheListsUnlessThereAreNone) {
+  const struct {
+    const char* walls;
+    Ints down, right;
+  } cases[] = {
+      {"[10,11,10&20]", {10, 11}, {20}},
+      {"[&20]", {}, {20}},
+      {"[10&]", {10}, {}},
+      {"xxx", {1}, {2}},
+  };
+  for (const auto& [walls, wantedDown, wantedRight] : cases) {
+    SCOPED_TRACE(walls);
+    play(2, replaced(kFullLine, "[10,11,10&20]", walls));
+    EXPECT_FALSE(Config::check(2, 2));
+    Ints down{1}, right{2};
+    Config::setBorderList(down, right);
+    EXPECT_EQ(down, wantedDown);
+    EXPECT_EQ(right, wantedRight);
+  }
+}
+
+TEST_F(ConfigTest, BombTimersAreNotReadBeforeTheLastChapter) {
+  play(3, kFullLine);
+  EXPECT_EQ(Config::getBombTimerList(3, 2), Points{});
+  play(3, replaced(kFullLine, "(40,15)", "(oops"));
+  EXPECT_FALSE(Config::check(3, 2));
+}
+
+TEST_F(ConfigTest, RefusesADamagedLineAndStillReadsItSafely) {
+  const struct {
+    const char* sound;
+    const char* damaged;
+    LevelField field;
+  } cases[] = {
+      {"90#", "0#", FIELD_GOALS},
+      {"90#", "99999999999#", FIELD_GOALS},
+      {"#1,1#", "#2,1#", FIELD_GOALS},
+      {"1,2,3,4,5", "1,2,3,4", FIELD_GOALS},
+      {"6,7", "6,-7", FIELD_GOALS},
+      {"#8__", "__", FIELD_GOALS},
+      {"#888#888__", "#888__", FIELD_BARRIERS},
+      {"3~6", "3~2147483647", FIELD_BARRIERS},
+      {"3~6", "3~888", FIELD_BARRIERS},
+      {"#40#", "##", FIELD_BARRIERS},
+      {"#40#", "#4o#", FIELD_BARRIERS},
+      {"0~2,80", "0~2,81", FIELD_HIDDEN},
+      {"0~2,80", "888", FIELD_HIDDEN},
+      {"Color4", "Color2", FIELD_COLORS},
+      {"Color4", "Color6", FIELD_COLORS},
+      {"Color4", "", FIELD_COLORS},
+      {"72~74", "-2000000000~74", FIELD_FRUIT_EXITS},
+      {"__4__", "__xx__", FIELD_CLOSED_TOPS},
+      {"(30,75)", "(30)", FIELD_PORTALS},
+      {"(30,75)", "(30,1e99)", FIELD_PORTALS},
+      {"&20]", "]", FIELD_WALLS},
+      {"&20]", "&20~22]", FIELD_WALLS},
+      {"(40,15)", "(40,0)", FIELD_BOMB_TIMERS},
+      {"__(40,15)", "", FIELD_BOMB_TIMERS},
+  };
+  for (const auto& [sound, damaged, field] : cases) {
+    SCOPED_TRACE(std::string(sound) + " -> " + damaged);
+    play(4, replaced(kFullLine, sound, damaged));
+    const auto fault = Config::check(4, 2);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->field, field);
+    EXPECT_LT(readEverything(4, 2), 100u);
+  }
+}
+
+TEST_F(ConfigTest, WhatIsMissingIsRefusedAndReadsAsEmpty) {
+  play(4, kFullLine);
+  for (const auto& [chapter, level] : {std::pair{4, 3}, {4, 4}, {4, 0}, {9, 1}}) {
+    GameScene::GAME_CHARPTER = chapter;
+    GameScene::GAME_LEVEL = level;
+    EXPECT_TRUE(Config::check(chapter, level));
+    EXPECT_EQ(readEverything(chapter, level), 0u);
+  }
+  for (std::size_t length = 0; length < kFullLine.size(); ++length) {
+    play(4, kFullLine.substr(0, length));
+    EXPECT_TRUE(Config::check(4, 2)) << length;
+    EXPECT_LT(readEverything(4, 2), 100u);
+  }
+}
+
+TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
+  play(2, replaced(kFullLine, "#40#", "#81#"));
+  Config::report(2, 2, Config::check(2, 2).value());
+  ASSERT_EQ(rig.warnings().size(), 1u);
+  EXPECT_TRUE(rig.warnings()[0].ends_with(
+      "newdata_1.txt, line 2, field 1 (obstacles): group 9: cell \"81\" is outside 0 to 80"))
+      << rig.warnings()[0];
+}
+
+}  // namespace
