@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+
+union SDL_Event;
+
+namespace engine {
+class Application;
+class Stage;
+}  // namespace engine
+
+namespace platform {
+
+class SdlDisplay;
+
+/// Turns what happens to the window into what happens to a phone.
+class EventPump {
+ public:
+  EventPump(const SdlDisplay& display, engine::Stage& stage, engine::Application& application)
+      : display_(display), stage_(stage), application_(application) {}
+
+  /// Handles the events that have arrived.
+  void poll();
+  /// Sleeps until an event arrives, `patience` at most, and handles it.
+  void wait(std::chrono::milliseconds patience);
+
+  /// The window was closed, or the process was asked to end.
+  bool isClosed() const { return closed_; }
+  bool isInBackground() const { return inBackground_; }
+
+ private:
+  void handle(const SDL_Event& event);
+  void handleMouse(const SDL_Event& event);
+  void setInBackground(bool inBackground);
+
+  const SdlDisplay& display_;
+  engine::Stage& stage_;
+  engine::Application& application_;
+  bool touching_ = false;
+  bool inBackground_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace platform
