@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Application.h"
+
+/// Launches the game, and holds it and its music while it is in the background.
+class AppDelegate : public engine::Application {
+ public:
+  void onConfigureSurface() override;
+  bool onLaunch() override;
+  void onEnterBackground() override;
+  void onEnterForeground() override;
+
+  /// The launch's first half: opens the display if need be, and measures the window into Flag.
+  static void setUpWindow();
+};

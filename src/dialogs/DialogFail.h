@@ -1,0 +1,18 @@
+#pragma once
+
+#include "dialogs/ResultDialog.h"
+
+/// Tells that the level is lost, and leads to the map or to another attempt.
+class DialogFail : public ResultDialog {
+ public:
+  DialogFail();
+  static DialogFail* create() { return engine::create<DialogFail>(); }
+  static DialogFail* make();
+
+  static inline Handle<Sprite> bg;
+
+ private:
+  void makeUi_panel() override;
+  void makeUi_native() override;
+  void tryAgain() { startChosenLevel(this, kRaisedGiftZ); }
+};
