@@ -20,6 +20,8 @@ class Motion {
   virtual std::optional<float> advance(Node& target, float seconds) = 0;
   /// Makes it ready to be played again.
   virtual void rewind() = 0;
+  /// It has been stopped for good, perhaps from inside `advance`, and must call nothing more.
+  virtual void breakOff() {}
 };
 
 using Action = std::unique_ptr<Motion>;
@@ -61,6 +63,8 @@ Action sequence(Action first, Rest... rest) {
 
 /// A delay and then a callback.
 Action after(float seconds, std::function<void()> callback);
+/// Calls back once per `seconds` without end, several times in a step if need be.
+Action every(float seconds, std::function<void(float seconds)> callback);
 
 }  // namespace act
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@
 namespace engine {
 
 class Display;
+struct Font;
+struct ParticleData;
+struct SkeletonData;
+struct TimelineData;
 
 /// Reads each file of the assets folder once and keeps it. A missing or damaged file gives one
 /// warning that names it, and then something harmless in its place.
@@ -32,6 +37,22 @@ class Assets {
   const std::string* text(std::string_view file);
   /// Puts `text` in the file's place from now on; for tools that try levels out.
   void overrideText(std::string_view file, std::string text);
+
+  // For the engine's own nodes.
+
+  const Font& font(std::string_view file);
+  const TimelineData& timeline(std::string_view file);
+  const ParticleData& particles(std::string_view file);
+  const SkeletonData& skeleton(std::string_view file, std::string_view atlasFile);
+
+  /// Calls back for the pictures that the other threads have read by now.
+  void deliverPictures();
+  /// Blocks until they have read them all, so that a run does not depend on their speed.
+  void waitForPictures();
+
+ private:
+  struct Caches;
+  std::unique_ptr<Caches> caches_;
 };
 
 }  // namespace engine

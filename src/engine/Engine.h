@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/Activity.h"
 #include "engine/Assets.h"
@@ -30,6 +31,21 @@ class Engine {
 
   /// One step of game time: finished picture loads, the stage's step, the autorelease pool.
   void step();
+
+ private:
+  Devices devices_;
+  Store store_;
+  Assets assets_;
+  /// Ended first, while the rest is still there.
+  std::optional<Stage> stage_;
+
+  friend Stage& stage();
+  friend Assets& assets();
+  friend Store& store();
+  friend Display& display();
+  friend Audio& audio();
+  friend Clock& systemClock();
+  friend Activity& activity();
 };
 
 Stage& stage();

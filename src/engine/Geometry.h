@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -46,6 +47,9 @@ struct Rect {
   Vec2 origin;
   Size size;
 
+  /// The smallest upright one that holds the points.
+  static Rect around(const std::array<Vec2, 4>& points);
+
   /// The edges count as inside.
   constexpr bool contains(Vec2 point) const {
     return point.x >= origin.x && point.x <= origin.x + size.width && point.y >= origin.y &&
@@ -72,6 +76,8 @@ struct Transform {
   static Transform placing(Vec2 position, Vec2 scale, float degrees, Vec2 pivot);
 
   constexpr Vec2 apply(Vec2 point) const { return origin + xAxis * point.x + yAxis * point.y; }
+  /// Where the bottom left, bottom right, top right and top left corner end up.
+  std::array<Vec2, 4> corners(const Rect& rect) const;
   /// `inner` first, then this.
   Transform operator*(const Transform& inner) const;
   /// A transform that has collapsed to nothing maps everything far away.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/Action.h"
 #include "engine/Geometry.h"
@@ -9,6 +11,8 @@
 namespace engine {
 
 class Painter;
+class Scheduler;
+struct Task;
 
 /// What a node does with a touch. Locations are in window points. Only `began` is required.
 struct TouchListener {
@@ -46,7 +50,7 @@ class Node : public Object {
   const Vector<Node>& children() const { return children_; }
   Node* childWithTag(int tag) const;
   /// Whether the node is part of the running scene.
-  bool isOnStage() const { return onStage_; }
+  bool isOnStage() const { return scheduler_ != nullptr; }
 
   int tag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }
@@ -112,9 +116,25 @@ class Node : public Object {
  protected:
   /// Draws the node's own content, in its own space.
   virtual void draw(Painter& /*painter*/) const {}
+  /// The node or an ancestor has been removed: let go of callbacks, which may hold handles.
+  virtual void onRemoved() {}
+
+  /// From the node's own space to its parent's.
+  Transform placement() const;
 
  private:
+  friend class Input;
+  friend class Scheduler;
+  friend class Stage;
+
   void adopt(Node* child, int zOrder);
+  void insertInOrder(Handle<Node> child);
+  Transform windowPlacement() const;
+  void addTask(Handle<Task> task);
+  void enterStage(Scheduler& scheduler);
+  /// Takes the subtree off stage, and drops its tasks and listeners.
+  void retire();
+  void paint(Painter& painter) const;
 
   Node* parent_ = nullptr;
   Vector<Node> children_;
@@ -127,7 +147,16 @@ class Node : public Object {
   float rotation_ = 0;
   float opacity_ = 1;
   bool visible_ = true;
-  bool onStage_ = false;
+  bool actionsPaused_ = false;
+  /// Its turn among its parent's children, and the turn of its own next child.
+  std::uint64_t arrival_ = 0;
+  std::uint64_t nextArrival_ = 0;
+  /// Null while the node is off stage.
+  Scheduler* scheduler_ = nullptr;
+  Vector<Task> tasks_;
+  // Shared, so that a handler outlives its own removal.
+  std::shared_ptr<TouchListener> touchListener_;
+  std::shared_ptr<std::function<void()>> backKeyListener_;
 };
 
 }  // namespace engine

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/Node.h"
 
 namespace engine {
+
+struct BoneAnimation;
+struct SkeletonData;
 
 /// A bone animation with its root at the node's position.
 class Skeleton : public Node {
@@ -16,6 +20,21 @@ class Skeleton : public Node {
 
  protected:
   void draw(Painter& painter) const override;
+
+ private:
+  /// A bone as it stands now, in the node's space.
+  struct PosedBone {
+    Transform placement;
+    float opacity = 1;
+  };
+
+  void poseBones();
+
+  const SkeletonData* data_ = nullptr;
+  /// Null in the rest pose.
+  const BoneAnimation* animation_ = nullptr;
+  std::vector<PosedBone> bones_;
+  float frame_ = 0;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ class Sprite : public Node {
 
  protected:
   void draw(Painter& painter) const override;
+  Filter filter() const { return filter_; }
 
  private:
   const Frame* frame_ = nullptr;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/Input.h"
 #include "engine/Layer.h"
+#include "engine/Scheduler.h"
 
 namespace engine {
 
@@ -47,6 +51,25 @@ class Stage {
   /// Actions, then updates and timers, then a pending scene change.
   void step();
   void draw();
+
+  /// A new seed for each effect that has random numbers of its own; the same in every run.
+  unsigned nextEffectSeed() { return ++effectSeed_; }
+
+ private:
+  void show(Handle<Scene> scene);
+  /// Puts `scene`, which may be null, in the place of the one that waits.
+  void setNextScene(Scene* scene);
+  bool takesInput() const { return animating_ && running_; }
+
+  Display& display_;
+  Scheduler scheduler_;
+  Input input_;
+  Handle<Scene> running_;
+  Handle<Scene> next_;
+  std::optional<float> designWidth_;
+  float stepSeconds_ = 1.0f / 60;
+  unsigned effectSeed_ = 0;
+  bool animating_ = true;
 };
 
 }  // namespace engine

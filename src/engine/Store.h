@@ -2,10 +2,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine {
+
+class StoreFile;
 
 /// Saved values by key. Each write is on disk when the call returns.
 class Store {
@@ -23,8 +27,17 @@ class Store {
   void together(const std::function<void()>& writes);
 
  private:
-  class Database;
-  std::unique_ptr<Database> database_;
+  using Values = std::map<std::string, int, std::less<>>;
+
+  void saveAndCommit();
+
+  /// Null when there is no folder.
+  std::unique_ptr<StoreFile> file_;
+  /// What has been set but is not on disk; every later write tries to save it again.
+  Values unsaved_;
+  /// What the file held when it was last seen, for the moments when it cannot be read.
+  Values lastSeen_;
+  bool writing_ = false;
 };
 
 }  // namespace engine

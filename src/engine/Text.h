@@ -2,12 +2,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/Frame.h"
 #include "engine/Node.h"
 
 namespace engine {
-
-struct Font;
 
 /// One line in a bitmap font, anchored at its middle. Characters that the font lacks are left out.
 class Text : public Node {
@@ -21,7 +21,9 @@ class Text : public Node {
 
  private:
   std::string text_;
-  const Font* font_ = nullptr;
+  std::vector<const Frame*> glyphs_;
+  /// In points.
+  float spacing_ = 0;
 };
 
 }  // namespace engine

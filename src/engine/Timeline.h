@@ -7,6 +7,8 @@
 
 namespace engine {
 
+struct TimelineData;
+
 /// Plays a keyframed effect file round its position. Playing is an action, so it pauses with them.
 class Timeline : public Node {
  public:
@@ -19,6 +21,12 @@ class Timeline : public Node {
 
  protected:
   void draw(Painter& painter) const override;
+
+ private:
+  void play(Action action);
+
+  const TimelineData* data_ = nullptr;
+  float frame_ = 0;
 };
 
 }  // namespace engine

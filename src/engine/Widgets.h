@@ -19,6 +19,8 @@ class Widget : public Sprite {
   virtual void onTap() = 0;
 
  private:
+  bool isTouchedAt(Vec2 location) const;
+
   bool pressed_ = false;
 };
 
@@ -30,6 +32,7 @@ class Button : public Widget {
  protected:
   void onTap() override;
   void draw(Painter& painter) const override;
+  void onRemoved() override { clicked_ = nullptr; }
 
  private:
   std::function<void(Button*)> clicked_;
@@ -55,9 +58,13 @@ class CheckBox : public Widget {
  protected:
   void onTap() override;
   void draw(Painter& painter) const override;
+  void onRemoved() override { changed_ = nullptr; }
 
  private:
   std::function<void(CheckBox*, bool)> changed_;
+  const Frame* boxPressed_ = nullptr;
+  const Frame* mark_ = nullptr;
+  const Frame* markPressed_ = nullptr;
   bool checked_ = false;
 };
 
