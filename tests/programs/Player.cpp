@@ -1,0 +1,50 @@
+#include "programs/Player.h"
+
+namespace {
+
+using engine::Vec2;
+using namespace std::chrono_literals;
+
+constexpr Vec2 kPlayButton{240, 360};
+constexpr Vec2 kFirstChapter{240, 440};
+constexpr Vec2 kFirstLevelIcon{74, 590};
+constexpr Vec2 kIconStep{110, 0};
+
+/// The first level shows columns and rows 1 to 7.
+constexpr int kBoardSide = 7;
+
+Vec2 cell(int x, int y) {
+  constexpr float kCellSide = 479 / 9.5f;
+  return {240 + (x - 4) * kCellSide, 400 + (y - 4) * kCellSide};
+}
+
+}  // namespace
+
+bool Player::awaitTitleScreen() { return game_.awaitText("Flag::Y_button"); }
+
+bool Player::startLevel(int level) {
+  return awaitTitleScreen() && repeatUntil("numpage", [&] { desktop_.tap(kPlayButton); }) &&
+         repeatUntil("pmid", [&] { desktop_.tap(kFirstChapter); }) &&
+         repeatUntil("level 1:" + std::to_string(level) + " starts",
+                     [&] { desktop_.tap(kFirstLevelIcon + kIconStep * (level - 1)); });
+}
+
+bool Player::winFirstLevel() {
+  int attempt = 0;
+  const auto tryNextSwap = [&] {
+    const int x = 1 + attempt / 2 % kBoardSide;
+    const int y = 1 + attempt / 2 / kBoardSide % kBoardSide;
+    desktop_.drag(cell(x, y), attempt % 2 == 0 ? cell(x + 1, y) : cell(x, y + 1));
+    ++attempt;
+  };
+  return repeatUntil("State is", [&] { desktop_.drag(cell(4, 1), cell(4, 2)); }) &&
+         repeatUntil("Game Successd", tryNextSwap);
+}
+
+bool Player::repeatUntil(std::string_view logged, const std::function<void()>& gesture) {
+  eventually([&] {
+    gesture();
+    return game_.awaitText(logged, 400ms) || !game_.isRunning();
+  });
+  return game_.hasWritten(logged);
+}

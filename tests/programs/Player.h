@@ -1,0 +1,23 @@
+#pragma once
+
+#include "programs/Desktop.h"
+
+/// Plays the running game as a person would, and learns where it is from its verbose log. Each
+/// step repeats its gesture until the log answers, so the machine's speed does not matter, and says
+/// whether the answer came.
+class Player {
+ public:
+  Player(Desktop& desktop, Process& game) : desktop_(desktop), game_(game) {}
+
+  bool awaitTitleScreen();
+  /// From the title screen into a level of the chooser's top row.
+  bool startLevel(int level);
+  /// Follows the first level's tutorial, and then tries one swap after another.
+  bool winFirstLevel();
+
+ private:
+  bool repeatUntil(std::string_view logged, const std::function<void()>& gesture);
+
+  Desktop& desktop_;
+  Process& game_;
+};
