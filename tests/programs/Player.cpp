@@ -23,10 +23,11 @@ Vec2 cell(int x, int y) {
 bool Player::awaitTitleScreen() { return game_.awaitText("Flag::Y_button"); }
 
 bool Player::startLevel(int level) {
-  return awaitTitleScreen() && repeatUntil("numpage", [&] { desktop_.tap(kPlayButton); }) &&
+  return awaitTitleScreen() && repeatUntil("dotPoints", [&] { desktop_.tap(kPlayButton); }) &&
          repeatUntil("pmid", [&] { desktop_.tap(kFirstChapter); }) &&
-         repeatUntil("level 1:" + std::to_string(level) + " starts",
-                     [&] { desktop_.tap(kFirstLevelIcon + kIconStep * (level - 1)); });
+         repeatUntil("sprite  onTouchesEnded",
+                     [&] { desktop_.tap(kFirstLevelIcon + kIconStep * (level - 1)); }) &&
+         repeatUntil("State is", [&] { desktop_.drag(cell(4, 1), cell(4, 2)); });
 }
 
 bool Player::winFirstLevel() {
@@ -37,8 +38,7 @@ bool Player::winFirstLevel() {
     desktop_.drag(cell(x, y), attempt % 2 == 0 ? cell(x + 1, y) : cell(x, y + 1));
     ++attempt;
   };
-  return repeatUntil("State is", [&] { desktop_.drag(cell(4, 1), cell(4, 2)); }) &&
-         repeatUntil("Game Successd", tryNextSwap);
+  return repeatUntil("Game Successd", tryNextSwap);
 }
 
 bool Player::repeatUntil(std::string_view logged, const std::function<void()>& gesture) {

@@ -10,9 +10,9 @@ class Player {
   Player(Desktop& desktop, Process& game) : desktop_(desktop), game_(game) {}
 
   bool awaitTitleScreen();
-  /// From the title screen into a level of the chooser's top row.
+  /// From the title screen into level 1 or 2, and through the swap that both tutorials teach.
   bool startLevel(int level);
-  /// Follows the first level's tutorial, and then tries one swap after another.
+  /// Tries one swap after another.
   bool winFirstLevel();
 
  private:
