@@ -5,7 +5,6 @@ from kit.palette import (BISCUIT, BLUE, CHOCOLATE, CREAM, GOLD, GREEN, INK, ORAN
                          YELLOW)
 
 from . import panel, sweets
-from .brush import dripping
 
 CHAPTERS = (("Sugarplum Shore", PINK), ("Cocoa Falls", CHOCOLATE), ("Sorbet Peaks", BLUE),
             ("Ember Toffee Isle", ORANGE))
@@ -26,13 +25,11 @@ def logo():
         chocolate += svg.place(svg.path(d, INK, stroke=INK, stroke_width=24), *pose)
         icing += svg.place(svg.path(d, CREAM.base, stroke=CREAM.base, stroke_width=18), *pose)
         letters += svg.place(paint.jelly(d, shade, size * 0.045, 2.4), *pose)
-    hem = dripping([(404, 114), (320, 106), (228, 102), (136, 106), (52, 116)], 3, 20, 11)
-    sauce = paint.jelly("M52 90Q228 60 404 90" + hem + "Z", PINK, 4, 2.5)
     garnish = "".join(svg.place(*entry) for entry in (
-        (sweets.swirl(0, 0, 24, RED), 186, 36), (candies.candy(2), 232, 26, 0.52, 8),
+        (sweets.swirl(0, 0, 24, RED), 150, 44, 0.8), (candies.candy(2), 232, 26, 0.52, 8),
                                                       (candies.candy(4), 274, 38, 0.44, 20),
-        (candies.candy(1), 112, 46, 0.4, -20), (candies.candy(0), 308, 46, 0.34, 22)))
-    return Picture(width, 140, garnish + sauce + svg.place(chocolate, 0, 3) + chocolate + icing + letters
+        (candies.candy(1), 112, 44, 0.4, -20), (candies.candy(0), 308, 46, 0.34, 22)))
+    return Picture(width, 140, garnish + svg.place(chocolate, 0, 3) + chocolate + icing + letters
                    + paint.sparkle(40, 50, 12) + paint.sparkle(262, 72, 7))
 
 
