@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bitset>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,10 @@ using CandyList = std::vector<Candy*>;
 /// CandyGroups.cpp, its crush in CandyCrush.cpp and its falls in CandyFall.cpp.
 class Candy : public Sprite {
  public:
+  /// A new special starts this small, and grows for so long.
+  static constexpr float kSeedScale = 0.1f;
+  static constexpr float kGrowSeconds = 0.25f;
+
   static Candy* create() { return engine::create<Candy>(); }
   /// Marks the cell under it as taken unless `noCubeUpdate`; the caller enters it in the lists.
   static Candy* make(Node* parent, Vec2 position, int color, CandyType candyType,
@@ -58,6 +64,7 @@ class Candy : public Sprite {
   /// The bump against a wall: to the right when `positive`; downwards when `positive`.
   void doAciton(bool positive);
   void doAcitonVertical(bool positive);
+  /// Shrinks it and lets it grow back.
   void addGrownAction();
   /// The flash of a new special, after `t` seconds.
   void makeDelayAction(float t);
@@ -104,8 +111,15 @@ class Candy : public Sprite {
   void moveByForTop3(Cube* target);
   /// Delivers a fruit.
   void runFruitAction(Vec2 target);
-  /// Ends a bounce or a bump and stands exactly on the cell.
-  void settleOn(const Cube* cube);
+  /// Does that if this is a fruit on an exit, and answers whether it was.
+  bool leaveIfDelivered();
+  /// A candy takes each portal only once in a move, or it could go round a loop for ever.
+  bool hasPassed(const Cube* entrance) const { return usedEntrances.test(entrance->index()); }
+
+  /// Moves it, on top of any bounce or bump that is running.
+  void slide(Vec2 offset, float seconds, std::function<void()> arrived = {});
+  /// Ends all its moves, stands it exactly on the cell and registers it there.
+  void arriveOn(Cube* cube, CandyMoveState state);
 
   static inline bool flag_bombtimer_zero_occur = false;
 
@@ -147,10 +161,11 @@ class Candy : public Sprite {
 
  private:
   static constexpr int kPulseTag = 1000;
-  /// Bounces and bumps: moves that end where they began.
-  static constexpr int kNudgeTag = 1001;
+  /// Slides, bounces and bumps.
+  static constexpr int kMoveTag = 1001;
 
   void bump(Vec2 offset);
+  void removeBombTimer();
   void showBombTimerCount(Node* timerFrame) const;
   void stepBombTimer();
   void explodeBombTimer();
@@ -159,15 +174,17 @@ class Candy : public Sprite {
   void crushSpecial(Cube* cube);
   void setOffKing();
 
-  void setOff(Cube* target);
+  /// Leaves its cell for another, and answers the way from one to the other.
+  Vec2 setOff(Cube* target);
+  void headFor(Cube* target);
   void CallBack_Straight3();
   void CallBack_Diagonal3();
   void CallBack_Trans3_In();
   void CallBack_Trans3_Out();
   void CallBack_Top3();
-  Cube* arrive();
-  void land(Cube* cube);
-  bool moveOn(Cube* cube);
+  void land();
+  /// Leaves the cell it has just reached, if it can.
+  bool moveOn();
   /// False when the candy should wait for one of its colour that is about to land on it.
   bool CrushCheckAfterFall() const;
   /// The bounce.
@@ -178,5 +195,9 @@ class Candy : public Sprite {
   bool hideAtChuanIn = false;
   Cube* chuanInCube = nullptr;
   Cube* chuanOutCube = nullptr;
+  /// The cell of the running or last fall, and those that it passes.
+  Cube* destination = nullptr;
   CubeList passedCubes;
+  std::bitset<kCellCount> usedEntrances;
+  bool isBumping = false;
 };

@@ -23,5 +23,7 @@ enum CandyColor {
   COLOR_FRUIT = 10,
 };
 
+constexpr bool isCandyColor(int color) { return color >= COLOR_RED && color <= COLOR_GREEN; }
+
 /// At rest, moving, just landed, just swapped by the player.
 enum CandyMoveState { MOVE_NORMAL = 0, MOVE_START = 1, MOVE_END = 2, MOVE_SWAPED = 3 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,9 @@ enum GameState {
 /// constructor. Each group of members below is defined in the file that its heading names.
 class GameScene : public Layer {
  public:
+  struct BorderPiece;
+  struct Praise;
+
   // GameScene.cpp
   GameScene();
   static GameScene* create() { return engine::create<GameScene>(); }
@@ -91,7 +95,7 @@ class GameScene : public Layer {
   /// Holds the end of the turn back until the matching `endPending`. For whatever is under way
   /// and will still change the board or the goals.
   static void beginPending() { ++pendingEffects; }
-  static void endPending() { --pendingEffects; }
+  static void endPending();
   /// Whether the board waits for the player and nothing else is under way.
   static bool isAtRest();
   /// Goes on after a failure for which an offer has just granted more moves or seconds.
@@ -199,7 +203,147 @@ class GameScene : public Layer {
   void onKeyReleased() override;
 
  private:
-  // PRIVATE
+  /// A cell's place in the window, and its x and y on the board.
+  struct CubePoint {
+    Vec2 xy;
+    Vec2 rc;
+  };
+  enum class TouchState { None, OnCandy, Used };
+  enum class Direction { Right, Up, Left, Down };
+
+  /// The pause and win dialogs stand in front of the others.
+  static constexpr int kFrontDialogZ = 9;
+
+  // GameScene.cpp
+  static void resetTurn();
+  static void resetBoard();
+  /// Leaves a level that cannot be played for the chapter map.
+  void refuse(const LevelFault& fault);
+
+  // GameSceneSetup.cpp
+  /// Builds the level, or answers why it cannot be played.
+  std::optional<LevelFault> doInEnter();
+  static void setLevelData();
+  void makeLayers();
+  void makeBackground();
+  void makeTitleBar();
+  void makeScoreBar();
+  /// A point of the title bar, in fractions of its size.
+  Vec2 titlePoint(float fromLeft, float fromTop) const;
+
+  // GameSceneBoard.cpp
+  /// The highest and the lowest y among cell indexes.
+  static int getMaxCol(const std::vector<int>& cells);
+  static int getMinCol(const std::vector<int>& cells);
+  static std::vector<CubePoint> makeCubePoints();
+  void makeCubes();
+  /// Candies and obstacles, with at least one possible move.
+  std::optional<LevelFault> makeOpeningBoard();
+  void fillMap() const;
+  /// Leaves the cell's marks to whatever takes the candy's place.
+  static void removeCandy(const Cube* cube);
+  static int getRandomColor(const Cube* cube);
+
+  // GameSceneOutline.cpp
+  /// The outer corners, the inner corners and the straight pieces.
+  void makeAutoBorder_Out90();
+  void makeAutoBorder_In90();
+  void makeAutoBorder_Heng();
+  template <class Test>
+  void makeBorders(std::initializer_list<BorderPiece> pieces, Test belongs);
+  void makeBorder(const Cube* cube, const BorderPiece& piece);
+  /// The walls.
+  static void makeStick();
+
+  // GameSceneContent.cpp
+  static void setBarrier();
+  static void makeBarrierNew(Node* node, int cell, BarrierType code);
+  static void giveGift();
+  static void setScoreGoal();
+  void makeGoalPanel();
+  static void markSpawnCells();
+  static void makePortals();
+  static void setBombTimers();
+  static void markFruitExits();
+
+  // GameSceneTurn.cpp
+  void updatePlaying();
+  static bool crushCheckDue();
+  static bool hasChange();
+  void runCrushCheck();
+  void takeUpChange();
+  /// Paces specials that go off one at a time, and notes when the last has settled.
+  void paceVolley(bool& running, bool& mayFireNext, bool allFired) const;
+  /// Once per move; answers whether it took place.
+  static bool runObstacleTurn();
+  static void takeVerdict();
+  /// Ends the move, and opens the board unless it has to be shuffled or a bomb timer runs out.
+  static void playOn();
+  static void endMove();
+  void runFallPhase();
+  void runFallStep();
+  /// Offers every loose candy a way down, from the bottom up, and then refills the columns.
+  static void makeAllFallX();
+
+  // GameSceneEnding.cpp
+  void showFailure();
+  static void showSuccess();
+
+  // GameSceneTouch.cpp
+  static bool takesTouches();
+  static Direction getDirection(Vec2 d);
+  static Cube* getEndCube(const Cube* cube, Direction direction);
+  /// The pair moves towards the wall between them, and back.
+  static void bumpPair(Direction direction);
+  /// Notes that the board was touched.
+  void setSelFrame();
+
+  // GameSceneHint.cpp
+  void advanceHintTimer();
+  /// Starts and stops the hint's pulse.
+  void makeSway();
+  void stopSway();
+  static void shuffleBoard();
+  /// Counts a shuffle and announces it.
+  static void NoMoreMatch();
+  static void flyCandy();
+  static void swapTwoCandy(Candy* a, Candy* b);
+  void praise() const;
+  static void makePraise(const Praise& kind, Vec2 position);
+
+  // GameScenePause.cpp
+  void AddSpriteButton(std::string_view name);
+  static void showPause();
+
   static inline CubeList visibleCubes;
+  /// The visible cells of each column, top first.
+  static inline CubeList list_Cube_Row0, list_Cube_Row1, list_Cube_Row2, list_Cube_Row3,
+      list_Cube_Row4, list_Cube_Row5, list_Cube_Row6, list_Cube_Row7, list_Cube_Row8;
+  static constexpr std::array columnLists{&list_Cube_Row0, &list_Cube_Row1, &list_Cube_Row2,
+                                          &list_Cube_Row3, &list_Cube_Row4, &list_Cube_Row5,
+                                          &list_Cube_Row6, &list_Cube_Row7, &list_Cube_Row8};
+  /// The nodes whose actions the pause has frozen.
+  static inline Vector<Node> listOfRunningNodes;
   static inline int pendingEffects = 0;
+  /// Play has not begun yet, and a gift may have taken the opening board's only move away.
+  static inline bool deadBoardTestDue = false;
+
+  ColorLayer* layerBg = nullptr;
+  ColorLayer* layerBorder = nullptr;
+  ColorLayer* layerCube = nullptr;
+  Sprite* spTitleTop = nullptr;
+  Vec2 posCenter;
+  Vec2 posPauseButton;
+  Vec2 posTouchBegan;
+  Vec2 posTouchMoved;
+  TouchState touchState = TouchState::None;
+  int updateCount = 0;
+  bool isSwaying = false;
+  bool isGuideBoard = false;
+  /// The last fall step left a cell that looks fillable and that nothing can fill.
+  bool fallStalled = false;
+  /// An offer was made in this attempt.
+  bool offerShown = false;
+  bool canPlayVideo = false;
+  bool rateDone = false;
 };

@@ -17,6 +17,14 @@ inline engine::Timeline* playEffect(Node* parent, std::string_view file, Vec2 po
   return effect;
 }
 
+/// Plays a timeline on `parent` over and over.
+inline void loopEffect(Node* parent, std::string_view file, Vec2 position, float scale = 1) {
+  auto* effect = parent->addChild(engine::Timeline::create(file));
+  effect->setPosition(position);
+  effect->setScale(scale);
+  effect->playLooped();
+}
+
 /// Starts a particle system on `parent`, in front of the effects that play there.
 inline engine::Particles* addParticles(Node* parent, std::string_view file, Vec2 position,
                                        float scale = 1) {

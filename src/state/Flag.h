@@ -208,6 +208,8 @@ class Flag {
   static std::vector<int> getVisibleList(const std::vector<int>& hidden);
   static void print(const std::vector<int>& list, const std::string& name);
 
+  /// Takes moves or seconds off those left, down to 0.
+  static void spend(int amount);
   /// Brings `userprog` up to date with the score.
   static float getUserProg();
   static int getStarRate();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "specials/Blast.h"
+
+/// Blast of a bomb, in rings from its cell: plain, big (two bombs) or over the whole board (two
+/// colour bombs).
+class BombCrush : public Blast {
+ public:
+  static BombCrush* create() { return engine::create<BombCrush>(); }
+  static void make(Node* parent, Candy* bomb);
+  static CubeList getBombCrushList(const Candy* bomb);
+
+ private:
+  void onFinished() override;
+};
