@@ -32,7 +32,8 @@ CubeList Fall::getDownNothingCubeList3(Cube* top) {
   CubeList cells{top};
   while (true) {
     Cube* below = cells.back()->neighbour(0, -1);
-    if (!Cube::isAvailable3(below) || below->isBooming || GameScene::hasStick(cells.back(), below)) {
+    if (!Cube::isAvailable3(below) || below->isBooming ||
+        GameScene::hasStick(cells.back(), below)) {
       return cells;
     }
     cells.push_back(below);

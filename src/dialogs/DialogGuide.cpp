@@ -1,5 +1,6 @@
 #include "dialogs/DialogGuide.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -57,6 +58,14 @@ bool leads(Vec2 move, DialogGuide::Direction direction) {
 }
 
 }  // namespace
+
+bool DialogGuide::fitsBoard() {
+  const auto holdsCandy = [](int cell) { return Cube::hasCandy(GameScene::getCube(cell)); };
+  const auto& [first, second] = lesson().drags;
+  return std::ranges::all_of(lesson().plainCells, holdsCandy) && holdsCandy(first.cell) &&
+         holdsCandy(second.cell) &&
+         !GameScene::hasStick(GameScene::getCube(first.cell), GameScene::getCube(second.cell));
+}
 
 bool DialogGuide::init() {
   if (!Dialog::init()) return false;

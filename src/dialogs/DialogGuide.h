@@ -17,6 +17,9 @@ class DialogGuide : public Dialog {
   static DialogGuide* create() { return engine::create<DialogGuide>(); }
   static DialogGuide* make(Node* parent) { return parent->addChild(create()); }
 
+  /// Whether every cell that the level's lesson shows holds a free candy, with no wall in the way.
+  static bool fitsBoard();
+
   bool init() override;
   void update(float seconds) override;
 

@@ -99,7 +99,8 @@ void GameScene::giveGift() {
 
 void GameScene::setScoreGoal() {
   const bool easy = GAME_CHARPTER == 1 && GAME_LEVEL <= kEasyScoreLevels;
-  Flag::FLAG_SCORE_TARGET = easy ? kEasyScore : kScorePerCandy * static_cast<int>(list_Candy.size());
+  Flag::FLAG_SCORE_TARGET =
+      easy ? kEasyScore : kScorePerCandy * static_cast<int>(list_Candy.size());
 }
 
 TargetType GameScene::getTargetType() {

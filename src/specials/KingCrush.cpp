@@ -19,7 +19,8 @@ CubeList KingCrush::getCrushList(const Candy* /*king*/, const Candy* other) {
   if (!other) return cells;
   for (Cube* cube : GameScene::getVisibleCubeList()) {
     const Candy* candy = Cube::registeredCandy(cube);
-    if (!Cube::showsCandy(cube) || !Candy::isNormal(candy) || candy->color != other->color) continue;
+    if (!Cube::showsCandy(cube) || !Candy::isNormal(candy) || candy->color != other->color)
+      continue;
     cells.push_back(cube);
     // One particle for the lock and one for the candy.
     if (candy->isLocked) cells.push_back(cube);

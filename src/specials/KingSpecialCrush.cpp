@@ -34,7 +34,8 @@ void KingSpecialCrush::launchAll() {
   Flag::playSound(SoundId::KingHits);
   allConverted = listCrush.empty();
   for (int i = 0; const Cube* cube : listCrush) {
-    makeKingPartical(kingCube->position(), cube->position(), this, Cube::registeredCandy(cube), i++);
+    makeKingPartical(kingCube->position(), cube->position(), this, Cube::registeredCandy(cube),
+                     i++);
   }
 }
 

@@ -39,10 +39,9 @@ int MoveBonus::check() { return std::max(0, Flag::FLAG_GAME_MOVE_TIME); }
 void MoveBonus::doAction() {
   Sprite* banner = Boom::makeBanner(GameScene::layerAnimation, "movebonus.png",
                                     GameScene::layerAnimation->contentSize().centre());
-  banner->run(act::sequence(act::moveBy(0.6f, Boom::kBannerRise),
-                            act::after(0.3f, [bonus = Handle(this), banner] {
-                              bonus->endAction(banner);
-                            })));
+  banner->run(act::sequence(
+      act::moveBy(0.6f, Boom::kBannerRise),
+      act::after(0.3f, [bonus = Handle(this), banner] { bonus->endAction(banner); })));
 }
 
 void MoveBonus::endAction(Sprite* banner) {

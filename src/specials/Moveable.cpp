@@ -117,6 +117,7 @@ void Moveable::doFlyCrush() const {
   const float distance = way.length();
   const Vec2 control1 = savedPosition + Vec2{side * distance / 4, distance / 3};
   const Vec2 control2 = control1 + Vec2{side * distance / 6, -distance / 3};
-  copy->run(act::sequence(act::bezierTo(1, control1, control2, savedPosition + way), act::remove()));
+  copy->run(
+      act::sequence(act::bezierTo(1, control1, control2, savedPosition + way), act::remove()));
   copy->run(act::forever(act::rotateBy(0.45f, side * 360)));
 }
