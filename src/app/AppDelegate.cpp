@@ -27,11 +27,7 @@ void AppDelegate::onConfigureSurface() {
       {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8});
 }
 
-void AppDelegate::setUpWindow() {
-  if (!display().isOpen()) display().open(kWindowName, kDesignSize);
-  stage().setDesignWidth(kDesignSize.width);
-  stage().setStepSeconds(kStepSeconds);
-
+void AppDelegate::measureWindow() {
   const Size window = stage().windowSize();
   logDebug("this phone....w,h getWinSize: %f,%f", window.width, window.height);
   Flag::beSmallPhone = std::trunc(window.height) / std::trunc(window.width) <= kSmallPhoneAspect;
@@ -47,7 +43,10 @@ void AppDelegate::setUpWindow() {
 }
 
 bool AppDelegate::onLaunch() {
-  setUpWindow();
+  if (!display().isOpen()) display().open(kWindowName, kDesignSize);
+  stage().setDesignWidth(kDesignSize.width);
+  stage().setStepSeconds(kStepSeconds);
+  measureWindow();
   audio().preloadMusic("bggame.ogg");
   logDebug("this is my game...");
   stage().runFirstScene(HelloWorld::createScene());

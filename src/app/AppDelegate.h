@@ -10,6 +10,7 @@ class AppDelegate : public engine::Application {
   void onEnterBackground() override;
   void onEnterForeground() override;
 
-  /// The launch's first half: opens the display if need be, and measures the window into Flag.
-  static void setUpWindow();
+ private:
+  /// Into Flag, for every scene to come.
+  static void measureWindow();
 };

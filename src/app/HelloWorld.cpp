@@ -36,20 +36,11 @@ constexpr int kFramesAfterLoading = 30;
 
 }  // namespace
 
-void HelloWorld::loadAtOnce() {
-  measureScale();
-  for (const char* sheet : sheetList) engine::assets().loadSheet(sheet);
-}
-
-void HelloWorld::measureScale() {
-  Flag::SCALE_Y = engine::stage().windowSize().height / kPictureHeight;
-  logDebug("Flag::SCALE_Y----%f", Flag::SCALE_Y);
-}
-
 bool HelloWorld::init() {
   if (!Layer::init()) return false;
   logDebug("reslist size is : %d", static_cast<int>(reslist.size()));
-  measureScale();
+  Flag::SCALE_Y = Flag::Win_H / kPictureHeight;
+  logDebug("Flag::SCALE_Y----%f", Flag::SCALE_Y);
   LoadingScene::addLoadingPicture(this);
   for (const char* picture : reslist) {
     engine::assets().loadPictureAsync(

@@ -11,9 +11,6 @@ class HelloWorld : public Layer {
   static HelloWorld* create() { return engine::create<HelloWorld>(); }
   static Scene* createScene() { return Scene::holding(create()); }
 
-  /// For programs that skip this scene: sets Flag::SCALE_Y and loads every sheet, at once.
-  static void loadAtOnce();
-
   bool init() override;
   void update(float seconds) override;
 
@@ -21,7 +18,6 @@ class HelloWorld : public Layer {
   void onKeyReleased() override;
 
  private:
-  static void measureScale();
   void loadingCallBack() { ++sum; }
   void loadNext();
   bool isDone() const;

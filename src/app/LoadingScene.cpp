@@ -1,9 +1,9 @@
 #include "app/LoadingScene.h"
 
 #include "engine/Engine.h"
-#include "engine/Particles.h"
 #include "game/GameScene.h"
 #include "state/ADUtil.h"
+#include "state/Effects.h"
 #include "state/Layout.h"
 
 namespace {
@@ -21,12 +21,7 @@ bool LoadingScene::init() {
 
 void LoadingScene::addLoadingPicture(Node* parent) {
   addBackground(parent, "loading.jpg");
-  makePartical(parent, Flag::windowPoint(0.5f, 0.6825f));
-}
-
-void LoadingScene::makePartical(Node* parent, Vec2 position) {
-  addAt(parent, engine::Particles::create("play_effect_particle_loading.plist"), position, 1,
-        /*zOrder=*/2);
+  addParticles(parent, "play_effect_particle_loading.plist", Flag::windowPoint(0.5f, 0.6825f));
 }
 
 void LoadingScene::onEnter() {

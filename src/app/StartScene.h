@@ -12,9 +12,6 @@ class StartScene : public Layer {
   static StartScene* create() { return engine::create<StartScene>(); }
   static Scene* createScene() { return Scene::holding(create()); }
 
-  /// Sets Flag::Len and Flag::Y_button, which later scenes lay themselves out by.
-  static void measureLayout();
-
   static void Rate_GooglePlay();
   /// Opens the leaderboard.
   static void Rank_GooglePlay();
@@ -31,6 +28,8 @@ class StartScene : public Layer {
                  void (*apply)(bool on));
   void addPlayButton();
   void addBottomRow();
+  /// Sets Flag::Len and Flag::Y_button, which later scenes lay themselves out by.
+  static void measureLayout();
 
   static void makeScale_Play(Node* button);
   /// The endless pulse.
