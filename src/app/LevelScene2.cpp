@@ -1,11 +1,11 @@
 #include "app/LevelScene2.h"
 
-#include "app/Chapters.h"
 #include "app/SmallLevelScene.h"
 #include "app/StartScene.h"
 #include "engine/Engine.h"
 #include "game/GameScene.h"
 #include "state/ADUtil.h"
+#include "state/Chapters.h"
 #include "state/DataLevel.h"
 #include "state/Effects.h"
 #include "state/Layout.h"

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "app/Chapters.h"
 #include "app/LevelScene2.h"
 #include "dialogs/Dialog.h"
 #include "engine/Text.h"
 #include "game/GameScene.h"
 #include "state/ADUtil.h"
+#include "state/Chapters.h"
 #include "state/DataLevel.h"
 #include "state/Fonts.h"
 #include "state/Layout.h"

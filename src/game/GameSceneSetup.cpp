@@ -4,6 +4,7 @@
 #include "game/LabelMoveTime.h"
 #include "game/LabelScore.h"
 #include "state/ADUtil.h"
+#include "state/Chapters.h"
 
 namespace {
 
@@ -11,9 +12,6 @@ namespace {
 constexpr int kKingChapter = 1;
 constexpr int kKingLevel = 48;
 constexpr int kKingGoal = 8;
-
-constexpr std::array<const char*, kChapterCount> kBackgrounds{"gamebg00.jpg", "gamebg01.jpg",
-                                                              "gamebg02.jpg", "gamebg03.jpg"};
 
 }  // namespace
 
@@ -87,7 +85,8 @@ void GameScene::makeLayers() {
 }
 
 void GameScene::makeBackground() {
-  Sprite* background = layerBg->addChild(Flag::getSpriteByTex(kBackgrounds[GAME_CHARPTER - 1]));
+  Sprite* background =
+      layerBg->addChild(Flag::getSpriteByTex(chapterLook(GAME_CHARPTER).background));
   background->setFilter(engine::Filter::Nearest);
   background->setScaleY(Flag::SCALE_Y);
   background->setAnchor({0, 0});
