@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "autoplay/Game.h"
+#include "autoplay/Sketch.h"
+
+using autoplay::Sketch;
+
+/// A cell of a drawing: x from its left, y from its bottom.
+struct At {
+  int x = 0;
+  int y = 0;
+};
+
+/// A level for a test: a drawing (autoplay/Sketch.h has the signs) and what a drawing cannot say.
+/// The drawing stands in the board's top left corner.
+struct DrawnLevel {
+  Sketch rows;
+  /// Entrance and exit.
+  std::vector<std::pair<At, At>> portals{};
+  /// Without it every top is closed, so that no unknown candy comes in.
+  bool refills = false;
+  /// Four green and purple candies in the board's bottom right corner that always have a move, so
+  /// that the board is not shuffled. Only under a drawing of at most seven rows.
+  bool spareMove = true;
+
+  /// Moves, or seconds.
+  int limit = 10;
+  PlayMode playMode = MODE_MOVES;
+  GoalMode goalMode = GOAL_COLLECT;
+  std::array<int, kColorCount> colorGoals{};
+  std::array<int, kFruitKinds> fruitGoals{};
+  int creamGoal = 0;
+  /// Takes the place of the goal that the game works out; by default one that is never reached.
+  std::optional<int> scoreGoal = 1'000'000;
+  int colors = kColorCount;
+
+  /// Bomb timers need chapter 4.
+  autoplay::LevelId id{4, 1};
+  Size screenSize{480, 800};
+  int seed = 1;
+
+  int indexOf(At at) const;
+  /// The whole board.
+  autoplay::BoardView board() const;
+  /// Its line in a level file.
+  std::string line() const;
+};

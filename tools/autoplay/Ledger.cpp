@@ -1,0 +1,128 @@
+#include "autoplay/Ledger.h"
+
+#include <algorithm>
+
+#include "autoplay/Points.h"
+#include "game/GameScene.h"
+#include "specials/MoveBonus.h"
+
+namespace autoplay {
+namespace {
+
+template <class T>
+int cellsWith(Grid<T>& grid) {
+  return static_cast<int>(std::ranges::count_if(
+      GameScene::getVisibleCubeList(), [&](const Cube* cube) { return cube->in(grid); }));
+}
+
+bool isMoving(const Candy* candy) { return candy && candy->moveState == MOVE_START; }
+
+}  // namespace
+
+Ledger::Ledger()
+    : candies_(GameScene::list_Candy),
+      iceAtStart_(cellsWith(GameScene::array_ice)),
+      creamAtStart_(cellsWith(GameScene::array_cream)),
+      allowance_(Flag::FLAG_GAME_MOVE_TIME) {}
+
+void Ledger::observe() {
+  observeCandies();
+  observeMoves();
+}
+
+void Ledger::observeCandies() {
+  const Vector<Candy>& now = GameScene::list_Candy;
+  if (std::ranges::equal(now, candies_, {}, &Handle<Candy>::get, &Handle<Candy>::get)) return;
+
+  // The list is oldest first, so the candies that stay keep their order and new ones follow them.
+  CandyList departures;
+  auto next = now.begin();
+  for (Candy* candy : candies_) {
+    if (next != now.end() && *next == candy) {
+      ++next;
+    } else {
+      departures.push_back(candy);
+    }
+  }
+  const CandyList arrivals(next, now.end());
+  for (const Candy* candy : departures) bookDeparture(*candy, arrivals);
+  candies_ = now;
+}
+
+void Ledger::bookDeparture(const Candy& candy, const CandyList& arrivals) {
+  if (candy.isFruit()) {
+    ++left_.fruit[candy.candyType - TYPE_FRUIT0];
+    return;
+  }
+  // What a virus eats or the move bonus replaces counts for nothing.
+  if (!candy.isCrushed) return;
+  // By its look, because two colour bombs swapped together change their kinds as they go off.
+  if (candy.resName == Candy::getRes(COLOR_KING, TYPE_KING)) ++left_.kings;
+  if (candy.color == COLOR_KING) return;
+  bookCrush(candy.color, candy.candyType);
+
+  // The special that it left behind may have gone off in the same frame, and was never seen.
+  const auto succeeds = [&](const Candy* arrival) {
+    return arrival->candyType == candy.spType && Candy::getCube(arrival) == Candy::getCube(&candy);
+  };
+  if (candy.spType != TYPE_NONE && std::ranges::none_of(arrivals, succeeds)) {
+    bookCrush(candy.color, candy.spType);
+  }
+}
+
+void Ledger::bookCrush(int color, CandyType type) {
+  ++left_.colors[color];
+  left_.score += pointsFor(color, type);
+}
+
+void Ledger::observeMoves() {
+  // Only in a swap do two moving candies stay registered in their cells.
+  const Candy* dragged = GameScene::candyStart;
+  const bool swapping =
+      isMoving(dragged) && isMoving(GameScene::candyEnd) &&
+      std::ranges::any_of(GameScene::getVisibleCubeList(),
+                          [&](const Cube* cube) { return Cube::registeredCandy(cube) == dragged; });
+  const bool slidingBack = Flag::FLAG_SWAP_REVERSE_OCCUR;
+  if (swapping && !swapping_ && !slidingBack) ++moves_;
+  if (slidingBack && !slidingBack_) --moves_;
+  swapping_ = swapping;
+  slidingBack_ = slidingBack;
+
+  const bool offerOpen = GameScene::dialogVideo || GameScene::dialogRate;
+  if (std::exchange(offerOpen_, offerOpen)) allowance_ = Flag::FLAG_GAME_MOVE_TIME + moves_;
+}
+
+Breach Ledger::check() const {
+  struct Entry {
+    std::string what;
+    int game;
+    int own;
+  };
+  std::vector<Entry> entries{
+      {"ice", Flag::FLAG_BRICK_USER, iceAtStart_ - cellsWith(GameScene::array_ice)},
+      {"ice to clear", Flag::FLAG_BRICK_TARGET, iceAtStart_},
+      {"cream", Flag::FLAG_SNOW_USER, creamAtStart_ - cellsWith(GameScene::array_cream)},
+      {"colour bombs", Flag::FLAG_KING_USER, left_.kings},
+  };
+  for (int color = 0; color < kColorCount; ++color) {
+    entries.push_back({"colour " + std::to_string(color), Flag::FLAG_COOKIE_LIST_USER[color],
+                       left_.colors[color]});
+  }
+  for (int kind = 0; kind < kFruitKinds; ++kind) {
+    entries.push_back(
+        {"fruit " + std::to_string(kind), Flag::FLAG_FRUIT_LIST_USER[kind], left_.fruit[kind]});
+  }
+  entries.push_back({"score", Flag::FLAG_SCORE_USER, left_.score});
+  if (Flag::flag_mode_move_or_time == MODE_MOVES && MoveBonus::TIMES == 0) {
+    entries.push_back({"moves left", Flag::FLAG_GAME_MOVE_TIME, allowance_ - moves_});
+  }
+
+  for (const auto& [what, game, own] : entries) {
+    if (game != own) {
+      return what + ": the game counts " + std::to_string(game) + ", not " + std::to_string(own);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+
+#include "autoplay/BoardRules.h"
+#include "board/Candy.h"
+
+namespace autoplay {
+
+/// Keeps its own count of the moves made and of all that leaves the board, to hold the game's
+/// counters against.
+class Ledger {
+ public:
+  /// Starts from the running level as it stands.
+  Ledger();
+
+  /// Must be called after every frame.
+  void observe();
+  /// Of a board at rest.
+  Breach check() const;
+
+  /// The swaps that did something.
+  int moves() const { return moves_; }
+
+ private:
+  /// What the goal counters should say.
+  struct Counts {
+    int score = 0;
+    int kings = 0;
+    std::array<int, kColorCount> colors{};
+    std::array<int, kFruitKinds> fruit{};
+  };
+
+  void observeCandies();
+  void observeMoves();
+  void bookDeparture(const Candy& candy, const CandyList& arrivals);
+  void bookCrush(int color, CandyType type);
+
+  Counts left_;
+  Vector<Candy> candies_;
+  int iceAtStart_;
+  int creamAtStart_;
+
+  int moves_ = 0;
+  /// The moves left, plus those made: constant until an offer or the bonus changes it.
+  int allowance_;
+  bool swapping_ = false;
+  bool slidingBack_ = false;
+  bool offerOpen_ = false;
+};
+
+}  // namespace autoplay
