@@ -7,7 +7,7 @@ using autoplay::Tile;
 
 namespace {
 
-constexpr std::size_t kTallestWithSpareMove = kBoardSide - 2;
+constexpr std::size_t kTallestWithSpareRow = kBoardSide - 2;
 constexpr int kCreamLayers = 5;
 
 std::string join(const std::vector<std::string>& parts, const std::string& separator,
@@ -55,11 +55,13 @@ int DrawnLevel::indexOf(At at) const {
   return (static_cast<int>(rows.size()) - 1 - at.y) * kBoardSide + at.x;
 }
 
+bool DrawnLevel::hasSpareRow() const { return spareRow && rows.size() <= kTallestWithSpareRow; }
+
 BoardView DrawnLevel::board() const {
   Sketch all = rows;
-  if (spareMove && rows.size() <= kTallestWithSpareMove) {
+  if (hasSpareRow()) {
     all.resize(kBoardSide);
-    all.back() = "#####GGPG";
+    all.back() = "GGPG#GGPG";
   }
   return autoplay::readSketch(all);
 }
@@ -76,10 +78,11 @@ std::string DrawnLevel::line() const {
       join({std::to_string(limit), numbers(std::array<int, 2>{playMode, goalMode}), "0",
             numbers(colorGoals), numbers(fruitGoals), std::to_string(creamGoal)},
            "#");
+  const char* closedTops = !refills ? "0~80" : hasSpareRow() ? "72~80" : "xxx";
   const auto isHidden = [](const Tile& tile) { return !tile.shown; };
   return join(
       {goals, obstacles(drawn), cellsWhere(drawn, isHidden, "#"), "Color" + std::to_string(colors),
-       cellsWhere(drawn, &Tile::fruitExit, "xxx"), refills ? "xxx" : "0~80",
+       cellsWhere(drawn, &Tile::fruitExit, "xxx"), closedTops,
        join(portalPairs, "&", "xxx"),
        "[" + cellsWhere(drawn, &Tile::wallBelow) + "&" + cellsWhere(drawn, &Tile::wallRight) + "]",
        join(timers, "&", "xxx")},

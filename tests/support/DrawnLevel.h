@@ -25,9 +25,9 @@ struct DrawnLevel {
   std::vector<std::pair<At, At>> portals{};
   /// Without it every top is closed, so that no unknown candy comes in.
   bool refills = false;
-  /// Four green and purple candies in the board's bottom right corner that always have a move, so
-  /// that the board is not shuffled. Only under a drawing of at most seven rows.
-  bool spareMove = true;
+  /// Under a drawing of at most seven rows, the board's bottom row is "GGPG#GGPG": the left four
+  /// are for TestBoard::pass, and the right four keep the board from being shuffled.
+  bool spareRow = true;
 
   /// Moves, or seconds.
   int limit = 10;
@@ -46,6 +46,7 @@ struct DrawnLevel {
   int seed = 1;
 
   int indexOf(At at) const;
+  bool hasSpareRow() const;
   /// The whole board.
   autoplay::BoardView board() const;
   /// Its line in a level file.

@@ -58,6 +58,29 @@ void TestBoard::play(Drag move) {
   settle();
 }
 
+void TestBoard::pass() {
+  dragInSpareRow();
+  step();
+  settle();
+}
+
+void TestBoard::land(Drag move) {
+  drag(move);
+  step();
+  stepUntil([] { return GameScene::candyStart->moveState != MOVE_START; });
+}
+
+void TestBoard::dragInSpareRow() {
+  constexpr int kFirstCell = kCellCount - kBoardSide;
+  const autoplay::BoardView drawn = level_.board();
+  for (int cell = kFirstCell; drawn.tiles[cell].shown; ++cell) {
+    Cube* cube = GameScene::getCube(cell);
+    if (Candy* old = Cube::registeredCandy(cube)) old->leaveBoard();
+    Candy::place(GameScene::layerCandy, cube, drawn.tiles[cell].piece.color, TYPE_COMMON);
+  }
+  game.swap({kFirstCell + 3, kFirstCell + 2});
+}
+
 void TestBoard::drag(Drag move) {
   const Vec2 from = cube(move.from)->position();
   const Vec2 direction{static_cast<float>(move.direction.x), static_cast<float>(move.direction.y)};

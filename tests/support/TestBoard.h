@@ -31,8 +31,13 @@ class TestBoard {
 
   /// Drags, and runs until the board is at rest again or a dialog has opened.
   void play(Drag drag);
-  /// The touches alone.
+  /// The same with a move in the spare row: three green candies, 750 points.
+  void pass();
+  /// Drags, and runs until the frame in which the two candies land.
+  void land(Drag drag);
+  // The touches alone.
   void drag(Drag drag);
+  void dragInSpareRow();
   /// Runs until the board is at rest or a dialog has opened, and checks the board.
   void settle();
   /// The checks of `settle` need every frame to be run through these two.

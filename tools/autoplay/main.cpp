@@ -5,6 +5,7 @@
 
 #include "autoplay/Campaign.h"
 #include "autoplay/Options.h"
+#include "autoplay/Shots.h"
 
 int main(int argc, char** argv) try {
   CLI::App command("Plays levels of Zembrovalia without a window; one JSON line per attempt.");
@@ -12,7 +13,10 @@ int main(int argc, char** argv) try {
   options.declare(command);
   CLI11_PARSE(command, argc, argv);
 
-  return autoplay::runCampaign(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+  const bool sound = autoplay::runCampaign(options);
+  // Last, because drawing starts threads, after which the process must not be forked.
+  if (!options.shots.empty()) autoplay::saveShots(options);
+  return sound ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
   std::cerr << "autoplay: " << error.what() << '\n';
   return EXIT_FAILURE;

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "app/LevelScene2.h"
+#include "autoplay/Swaps.h"
+#include "board/GameSwap.h"
+#include "dialogs/DialogGift.h"
+#include "support/TestBoard.h"
+
+namespace {
+
+using autoplay::Game;
+
+const Sketch kFullBoard(kBoardSide, std::string(kBoardSide, 'R'));
+
+/// The level's line with some of its obstacle groups filled in by hand.
+std::string withObstacles(const DrawnLevel& level, const std::map<BarrierType, std::string>& cells) {
+  std::string groups;
+  for (int group = 0; group <= BARRIER_UNUSED2; ++group) {
+    const auto listed = cells.find(static_cast<BarrierType>(group));
+    groups += (group > 0 ? "#" : "") + (listed == cells.end() ? "888" : listed->second);
+  }
+  std::string line = level.line();
+  const std::string drawn = Flag::split(line, "__").at(FIELD_BARRIERS);
+  return line.replace(line.find(drawn), drawn.size(), groups);
+}
+
+TEST(SetUp, DealsABoardWithAMoveAndNoLine) {
+  Game game({});
+  const DrawnLevel level{.rows = {"RRRR", "RRRR", "RRRR"}, .spareRow = false, .colors = 3};
+  overrideLevel(level.id, level.line());
+  for (int seed = 0; seed < 30; ++seed) {
+    ASSERT_TRUE(game.enter(level.id, seed));
+    const autoplay::BoardView view = autoplay::lookAtBoard();
+    EXPECT_FALSE(autoplay::workingSwaps(view).empty());
+    for (const Cube* cube : GameScene::getVisibleCubeList()) {
+      EXPECT_THAT(view.tiles[cube->index()].piece.color, testing::AnyOf(0, 1, 2));
+      EXPECT_THAT(autoplay::linesThrough(view, cube->index()).cells, testing::IsEmpty());
+    }
+  }
+}
+
+TEST(SetUp, TheFirstObstacleListedForACellHoldsAndIceCountsOnce) {
+  Game game({});
+  const DrawnLevel level{.rows = kFullBoard};
+  overrideLevel(level.id, withObstacles(level, {{BARRIER_ICE_XIA, "0~2"},
+                                                {BARRIER_ICE_SHANG, "0"},
+                                                {BARRIER_LOCK, "1,3"},
+                                                {BARRIER_CREAM1, "3,4"},
+                                                {BARRIER_MOVEABLE, "4"},
+                                                {BARRIER_VIRUS_SHOOTER, "2,5"}}));
+  ASSERT_TRUE(game.enter(level.id, 1));
+  EXPECT_THAT(autoplay::sketch(autoplay::lookAtBoard(), 6, 1)[0],
+              testing::MatchesRegex(".= ._! ._ .! 5 S"));
+  EXPECT_EQ(Flag::FLAG_BRICK_TARGET, 3);
+  EXPECT_EQ(Flag::FLAG_SCORE_TARGET, 200 * 79);
+}
+
+TEST(SetUp, TheScoreGoalIsSmallOnTheFirstTenLevels) {
+  for (const auto& [id, goal] : {std::pair{autoplay::LevelId{1, 10}, 1000}, {{1, 11}, 81 * 200}}) {
+    const TestBoard board({.rows = kFullBoard, .scoreGoal = std::nullopt, .id = id});
+    EXPECT_EQ(Flag::FLAG_SCORE_TARGET, goal);
+  }
+}
+
+TEST(SetUp, AGiftTurnsCandiesOfItsColourIntoSpecials) {
+  Game game({});
+  const DrawnLevel level{.rows = kFullBoard};
+  overrideLevel(level.id, level.line());
+  for (const auto& [gift, piece] : {std::pair{GIFT_BOMB, autoplay::Piece{TYPE_BOMB, COLOR_BLUE}},
+                                    {GIFT_KING, {TYPE_KING, COLOR_KING}}}) {
+    DialogGift::type_gift = gift;
+    DialogGift::type_color = COLOR_BLUE;
+    DialogGift::type_num = 2;
+    ASSERT_TRUE(game.enter(level.id, 1));
+    EXPECT_EQ(std::ranges::count(autoplay::lookAtBoard().tiles, piece, &autoplay::Tile::piece), 2);
+  }
+}
+
+TEST(SetUp, NoRequestLeaksInFromTheLastLevel) {
+  TestBoard board({.rows = {"R B"}}, [](Game&) { Flag::FLAG_TIME_OVER = GameSwap::flag_swap = true; });
+  EXPECT_TRUE(GameScene::isAtRest());
+  board.play({{0, 0}, Right});
+  EXPECT_EQ(board.picture(), Sketch{"R B"});
+}
+
+TEST(SetUp, TheOutlineFollowsTheShape) {
+  const struct {
+    Sketch rows;
+    /// How many pieces of each type.
+    std::map<int, int> pieces;
+  } cases[] = {
+      {kFullBoard, {{0, 8}, {2, 8}, {4, 8}, {6, 8}, {8, 1}, {9, 1}, {10, 1}, {11, 1}}},
+      {{"RRRR", "R#RR", "RRRR"},
+       {{0, 3}, {2, 3}, {4, 2}, {6, 2}, {8, 1}, {9, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1},
+        {15, 1}}},
+  };
+  constexpr int kOutlineZ = 7;
+  for (const auto& [rows, pieces] : cases) {
+    const TestBoard board({.rows = rows, .spareRow = false});
+    std::map<int, int> found;
+    for (const Node* layer : GameScene::layerCandy->parent()->children()) {
+      if (layer->zOrder() != kOutlineZ) continue;
+      for (const Node* piece : layer->children()) ++found[piece->tag()];
+    }
+    EXPECT_EQ(found, pieces);
+  }
+}
+
+TEST(SetUp, CentresTheShownRows) {
+  for (const auto& [screen, lowered] : {std::pair{Size{480, 800}, false}, {{480, 640}, true}}) {
+    const TestBoard board({.rows = Sketch(5, "RBY"), .spareRow = false, .screenSize = screen});
+    const float middle = lowered ? 0.51f * Flag::Win_H - 0.3f * Flag::Len : Flag::Win_H / 2;
+    EXPECT_NEAR(board.cube({0, 2})->position().y, middle, 0.01);
+  }
+}
+
+TEST(SetUp, RefusesALevelThatCannotBePlayed) {
+  const struct {
+    const char* name;
+    autoplay::LevelId id;
+    std::string line;
+    const char* error;
+  } cases[] = {
+      {"a damaged line", {2, 3}, "20#0,0", "newdata_1.txt, line 3, field 0"},
+      {"no move", {4, 1}, DrawnLevel{.rows = {"RBY"}, .spareRow = false}.line(), "line 1, field"},
+      {"too large for its tutorial", {1, 2}, DrawnLevel{.rows = kFullBoard}.line(), "line 2, field"},
+  };
+  for (const auto& [name, id, line, error] : cases) {
+    SCOPED_TRACE(name);
+    Game game({});
+    overrideLevel(id, line);
+    EXPECT_FALSE(game.enter(id, 1));
+    game.step(2);
+    EXPECT_THAT(game.warnings(), testing::ElementsAre(testing::HasSubstr(error)));
+    Node* screen = engine::stage().runningScene()->children().front();
+    EXPECT_TRUE(dynamic_cast<LevelScene2*>(screen));
+  }
+}
+
+}  // namespace

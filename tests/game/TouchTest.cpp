@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "support/TestBoard.h"
+
+namespace {
+
+TEST(Touch, HalfACellInTheMainDirectionSwaps) {
+  const struct {
+    Vec2 cells;
+    std::optional<At> partner;
+  } cases[] = {{{0.49f, 0}, {}},         {{0.51f, 0}, At{2, 1}},     {{0.6f, -0.59f}, At{2, 1}},
+               {{-0.6f, 0.59f}, At{0, 1}}, {{0.2f, 3}, At{1, 2}}, {{0.3f, -1}, At{1, 0}}};
+  for (const auto& [cells, partner] : cases) {
+    SCOPED_TRACE(testing::Message() << cells.x << ", " << cells.y);
+    TestBoard board({.rows = {"# B #", "Y R P", "# G #"}});
+    const Vec2 from = board.cube({1, 1})->position();
+    board.game.drag(from, from + cells * Flag::Len);
+    board.step(11);
+    EXPECT_EQ(board.sign(partner.value_or(At{1, 1})), "R");
+    board.settle();
+  }
+}
+
+TEST(Touch, ASwapThatCannotBeOrDoesNothingIsFree) {
+  for (const auto& [row, slidesBack] : {std::pair{"R B Y R # V P", true},
+                                        {"R] B R R", false},
+                                        {"R B! R R", false},
+                                        {"R! B R R", false},
+                                        {"R 1 R R", false},
+                                        {"R . R R", false},
+                                        {"R # R R", false}}) {
+    SCOPED_TRACE(row);
+    TestBoard board({.rows = {row}});
+    board.play({{0, 0}, Right});
+    board.step(60);
+    board.settle();
+    EXPECT_EQ(board.picture(), Sketch{row});
+    EXPECT_EQ(Flag::FLAG_GAME_MOVE_TIME, 10);
+    EXPECT_EQ(board.game.audio.timesPlayed("msc_unswap.ogg"), slidesBack);
+  }
+}
+
+TEST(Touch, NoSwapIsTakenBeforeTheLastOneHasItsVerdict) {
+  for (const char* row : {"R B Y Y # R^ P", "R B Y Y # V P", "R B Y Y # P@5", "R B Y Y"}) {
+    SCOPED_TRACE(row);
+    TestBoard board({.rows = {row}});
+    board.dragInSpareRow();
+    board.stepUntil([&] {
+      if (GameScene::isAtRest()) return true;
+      board.drag({{0, 0}, Right});
+      EXPECT_EQ(board.candy({0, 0})->moveState, MOVE_NORMAL);
+      return false;
+    });
+    board.settle();
+    EXPECT_THAT(board.picture()[0], testing::StartsWith("R B"));
+  }
+}
+
+}  // namespace

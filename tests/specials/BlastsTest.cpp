@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "specials/BombCrush.h"
+#include "specials/HengShuCrush.h"
+#include "support/TestBoard.h"
+
+namespace {
+
+constexpr int kField = 7;
+using Pieces = std::vector<std::pair<At, std::string>>;
+
+/// Bare ice records where a blast has been.
+Sketch iceFieldWith(const Pieces& pieces) {
+  std::vector<std::vector<std::string>> signs(kField, std::vector<std::string>(kField, "."));
+  for (const auto& [at, sign] : pieces) signs[kField - 1 - at.y][at.x] = sign;
+  Sketch rows(kField);
+  for (int row = 0; row < kField; ++row) {
+    for (const std::string& sign : signs[row]) rows[row] += sign + '_';
+  }
+  return rows;
+}
+
+Sketch clearedIce(const TestBoard& board) {
+  Sketch rows(kField);
+  for (int y = 0; y < kField; ++y) {
+    for (int x = 0; x < kField; ++x) {
+      rows[kField - 1 - y] += board.sign({x, y}).ends_with('_') ? '.' : 'x';
+    }
+  }
+  return rows;
+}
+
+TEST(Blasts, ReachTheirCells) {
+  const auto inLine = [](const char* special) {
+    return Pieces{{{2, 3}, "R"}, {{3, 3}, special}, {{4, 3}, "B"}, {{4, 2}, "R"}};
+  };
+  const auto pair = [](const char* dragged, const char* other) {
+    return Pieces{{{2, 3}, dragged}, {{3, 3}, other}};
+  };
+  const Drag intoLine{{4, 2}, Up};
+  const Drag together{{2, 3}, Right};
+  const struct {
+    const char* name;
+    Pieces pieces;
+    Drag drag;
+    Sketch cleared;
+  } cases[] = {
+      {"row", inLine("R-"), intoLine,
+       {".......", ".......", ".......", "xxxxxxx", ".......", ".......", "......."}},
+      {"column", inLine("R|"), intoLine,
+       {"...x...", "...x...", "...x...", "..xxx..", "...x...", "...x...", "...x..."}},
+      {"bomb", inLine("R*"), intoLine,
+       {".......", "...x...", "..xxx..", ".xxxxx.", "..xxx..", "...x...", "......."}},
+      {"two of one line", pair("R-", "B-"), together,
+       {"..x....", "..x....", "..x....", "xxxxxxx", "..x....", "..x....", "..x...."}},
+      {"two bombs", pair("R*", "B*"), together,
+       {"..xxx..", ".xxxxx.", "xxxxxxx", "xxxxxxx", "xxxxxxx", ".xxxxx.", "..xxx.."}},
+      {"two colour bombs", pair("K", "K"), together, Sketch(kField, "xxxxxxx")},
+      {"bomb and row", {{{2, 3}, "R-"}, {{3, 3}, "B*"}, {{3, 4}, "Y"}, {{3, 2}, "P"}}, together,
+       {".......", ".......", "xxxxxxx", "xxxxxxx", "xxxxxxx", ".......", "......."}},
+      {"bomb and column", {{{2, 3}, "R|"}, {{3, 3}, "B*"}, {{4, 3}, "Y"}}, together,
+       Sketch(kField, "..xxx..")},
+      {"one special sets off the next", {{{2, 3}, "R-"}, {{3, 3}, "B|"}, {{4, 3}, "Y|"}}, together,
+       {"..x.x..", "..x.x..", "..x.x..", "xxxxxxx", "..x.x..", "..x.x..", "..x.x.."}},
+  };
+  for (const auto& [name, pieces, drag, cleared] : cases) {
+    SCOPED_TRACE(name);
+    TestBoard board({.rows = iceFieldWith(pieces)});
+    board.play(drag);
+    EXPECT_EQ(clearedIce(board), cleared);
+    EXPECT_EQ(Flag::FLAG_GAME_MOVE_TIME, 9);
+  }
+}
+
+TEST(Blasts, SpreadOneCellAFrameAndWaitOutAPause) {
+  TestBoard board({.rows = {"2 2 R- 2 # 2"}});
+  board.candy({2, 0})->doCrush3();
+  EXPECT_EQ(board.picture(), Sketch{"2 1 . 1 # 2"});
+  board.step();
+  EXPECT_EQ(board.picture(), Sketch{"2 1 . . # 2"});
+  GameScene::STATE_OF_GAME = STATE_IDLE;
+  board.step(5);
+  GameScene::STATE_OF_GAME = STATE_PLAYING;
+  for (const char* next : {"2 . . . # 2", "1 . . . # 2", "1 . . . # 1"}) {
+    board.step();
+    EXPECT_EQ(board.picture(), Sketch{next});
+  }
+}
+
+TEST(Blasts, EndEvenWithNoCellToHit) {
+  TestBoard board({.rows = {"R* # # B-"}});
+  board.candy({0, 0})->doCrush3();
+  board.candy({3, 0})->doCrush3();
+  board.step(25);
+  for (Node* node : GameScene::layerAnimation->children()) {
+    EXPECT_FALSE(dynamic_cast<BombCrush*>(node) || dynamic_cast<HengShuCrush*>(node));
+  }
+}
+
+TEST(ColourBomb, ClearsItsColour) {
+  const struct {
+    const char* name;
+    const char* before;
+    const char* after;
+    int setOff;
+  } cases[] = {
+      {"that of the candy it is swapped with", "K Y # R Y B Y!", ". . # R . B .", 1},
+      {"none with fruit", "K F # R", "K F # R", 0},
+  };
+  for (const auto& [name, before, after, setOff] : cases) {
+    SCOPED_TRACE(name);
+    TestBoard board({.rows = {before}});
+    board.play({{0, 0}, Right});
+    EXPECT_EQ(board.picture(), Sketch{after});
+    EXPECT_EQ(Flag::FLAG_KING_USER, setOff);
+  }
+}
+
+TEST(ColourBomb, ReachedByABlastClearsRedOrElseBlue) {
+  for (const auto& [row, left] : {std::pair{"R- R| K", ". B Y"}, {"Y- Y| K", "R . Y"}}) {
+    TestBoard board({.rows = {row, "# # #", "# # # # R B Y"}});
+    board.play({{0, 2}, Right});
+    EXPECT_THAT(board.picture().back(), testing::EndsWith(left));
+    EXPECT_EQ(Flag::FLAG_KING_USER, 1);
+  }
+}
+
+TEST(ColourBomb, TurnsASpecialsColourIntoSpecialsAndSetsThemOff) {
+  for (const auto& [special, turned] :
+       {std::pair{"K R-", "R| # R- # R* # B"}, {"K R*", "R* # R* # R* # B"}}) {
+    TestBoard board({.rows = {special, "#", "#", "R # R # R* # B"}});
+    board.drag({{0, 3}, Right});
+    board.stepUntil([&] { return board.sign({1, 3}) == "."; });
+    EXPECT_EQ(board.picture().back(), turned);
+    board.settle();
+    EXPECT_EQ(Flag::FLAG_COOKIE_LIST_USER[COLOR_RED], 4);
+  }
+}
+
+TEST(ColourBomb, WithASpecialEndsThoughAListedCandyHasGone) {
+  TestBoard board({.rows = {"K R- # #", "# # # R"}});
+  board.land({{0, 1}, Right});
+  board.candy({3, 0})->doCrush3();
+  board.settle();
+  EXPECT_EQ(board.picture(), (Sketch{". . # #", "# # # ."}));
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "state/Flag.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "autoplay/Game.h"
+#include "specials/MoveBonus.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Flag, SplitKeepsEmptyPieces) {
+  EXPECT_THAT(Flag::split("a____b__", "__"), ElementsAre("a", "", "b", ""));
+  EXPECT_THAT(Flag::split("", ","), ElementsAre(""));
+  EXPECT_THAT(Flag::split("ab", ""), ElementsAre("a", "b"));
+}
+
+TEST(Flag, ReadsTheIntegerAtTheStartOfAText) {
+  EXPECT_EQ(Flag::string_int("-12~14"), -12);
+  EXPECT_EQ(Flag::string_int(""), -100);
+}
+
+TEST(Flag, ListHelpersKeepTheOrder) {
+  std::vector list{5, 3, 5, 1, 3};
+  Flag::removeSame(list);
+  EXPECT_THAT(list, ElementsAre(5, 3, 1));
+  EXPECT_EQ(Flag::getIndexOfList(list, 1), 2);
+  EXPECT_EQ(Flag::getIndexOfList(list, 4), -1);
+  EXPECT_THAT(Flag::getVisibleList(Flag::getVisibleList({80, 0, 7})), ElementsAre(0, 7, 80));
+}
+
+TEST(Flag, TheScoreProgressGoesByTheSegmentItWasIn) {
+  const struct {
+    float before;
+    int score;
+    int bonusRuns;
+    float after;
+    int stars;
+  } cases[] = {
+      {0, 0, 0, 0, 0},
+      {0, 1200, 0, 0.3f, 1},
+      {0.3f, 1250, 0, 0.3125f, 1},
+      {0.3125f, 1300, 0, 0.4625f, 1},
+      {0.65f, 3000, 0, 0.6625f, 2},
+      {0.65f, 3000, 1, 0.85f, 2},
+      {0.91f, 3200, 0, 0.95f, 3},
+      {0.91f, 3200, 1, 1, 3},
+  };
+  Flag::FLAG_SCORE_TARGET = 1000;
+  for (const auto& [before, score, bonusRuns, after, stars] : cases) {
+    SCOPED_TRACE(testing::Message() << before << ", " << score);
+    Flag::userprog = before;
+    Flag::FLAG_SCORE_USER = score;
+    MoveBonus::TIMES = bonusRuns;
+    EXPECT_FLOAT_EQ(Flag::getUserProg(), after);
+    EXPECT_EQ(Flag::getStarRate(), stars);
+  }
+}
+
+TEST(Flag, RandomValuesAreSeededFromTheClockOnEveryCall) {
+  autoplay::Game game({});
+  srand48(7);
+  srand48(game.clock.calendarSeconds() + lrand48());
+  const long expected = lrand48() % 1000;
+  srand48(7);
+  EXPECT_EQ(Flag::getRandom(1000), expected);
+}
+
+TEST(Flag, EverySoundIdPlaysAFileThatExistsUnlessSoundIsOff) {
+  autoplay::Game game({});
+  const auto playAll = [&](bool soundOn) {
+    Flag::flag_en_sound = soundOn;
+    game.audio.forgetEffects();
+    for (int id = -1; id <= 41; ++id) Flag::playSound(static_cast<SoundId>(id));
+    return game.audio.effects();
+  };
+  EXPECT_THAT(playAll(false), testing::IsEmpty());
+  std::set<std::string> files;
+  for (const auto& effect : playAll(true)) {
+    files.insert(effect.file);
+    EXPECT_TRUE(std::filesystem::exists(ZEMBROVALIA_ASSETS "/" + effect.file)) << effect.file;
+  }
+  EXPECT_EQ(game.audio.effects().size(), 36);
+  EXPECT_EQ(files.size(), 33);
+}
+
+TEST(Flag, AMissingFrameGivesNullAndAWarning) {
+  autoplay::Game game({});
+  EXPECT_EQ(Flag::getSprite("nothing.png"), nullptr);
+  EXPECT_THAT(game.warnings(), ElementsAre("warning : nothing.png is nil."));
+}
+
+}  // namespace
