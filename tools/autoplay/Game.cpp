@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
-#include <thread>
 
 #include "app/StartHook.h"
 #include "engine/Application.h"
@@ -14,9 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// The preloader's own frames; after them it may still wait for its pictures, in real time.
-constexpr int kPreloaderFrames = 100;
-constexpr auto kLongestLaunch = 60s;
+constexpr int kLongestLaunch = 10 * kFramesPerSecond;
 constexpr std::int64_t kCalendarAtLevelStart = 1'500'000'000;
 
 platform::RigOptions forLaunch(platform::RigOptions options) {
@@ -33,12 +30,8 @@ Game::Game(platform::RigOptions options) : HeadlessRig(forLaunch(std::move(optio
   engine::Application::instance()->onLaunch();
 
   const Handle<Scene> preloader = engine::stage().runningScene();
-  const auto deadline = std::chrono::steady_clock::now() + kLongestLaunch;
-  while (!stepUntil([&] { return engine::stage().runningScene() != preloader; }, kPreloaderFrames)) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      throw std::runtime_error("the game did not reach its title screen");
-    }
-    std::this_thread::sleep_for(1ms);
+  if (!stepUntil([&] { return engine::stage().runningScene() != preloader; }, kLongestLaunch)) {
+    throw std::runtime_error("the game did not reach its title screen");
   }
 }
 

@@ -54,8 +54,8 @@ Monkey::Monkey(Game& game, std::uint64_t seed) : Player(game, seed), pace_(dice_
   Flag::Y_button = static_cast<int>(Flag::Win_H / 4);
   Flag::TIME_OF_FAIL = dice_.oneIn(2) ? 2 : 0;
   if (dice_.oneIn(3)) {
-    DialogGift::type_gift = static_cast<decltype(DialogGift::type_gift)>(dice_.below(4));
-    DialogGift::type_color = dice_.below(3);
+    DialogGift::type_gift = dice_.pick(std::array{GIFT_HENG, GIFT_SHU, GIFT_BOMB, GIFT_KING});
+    DialogGift::type_color = dice_.pick(std::array{COLOR_RED, COLOR_BLUE, COLOR_YELLOW});
     DialogGift::type_num = 1 + dice_.below(3);
   }
 }
