@@ -48,7 +48,9 @@ void Candy::doCrush3() {
 
   Cube* cube = getCube(this);
   const Vec2 where = cube->position();
-  const CandyType special = std::exchange(spType, TYPE_NONE);
+  const CandyType special = spType;
+  // A candy that survives must not leave the special behind at a later crush.
+  if (isLocked || isKing()) spType = TYPE_NONE;
   GameScene::MatchCount = 0;
   cube->isBooming = true;
 

@@ -15,6 +15,11 @@ bool hasVerdict() {
          GameScene::dialogRate;
 }
 
+void paint(Candy* candy, const autoplay::Piece& piece) {
+  candy->color = piece.color;
+  candy->become(piece.type);
+}
+
 }  // namespace
 
 void overrideLevel(autoplay::LevelId id, const std::string& line) {
@@ -44,8 +49,7 @@ void TestBoard::setCandiesAsDrawn() {
     Candy* candy = Cube::registeredCandy(cube);
     const autoplay::Piece& piece = drawn.tiles[cube->index()].piece;
     if (candy && piece.exists()) {
-      candy->color = piece.color;
-      candy->become(piece.type);
+      paint(candy, piece);
     } else if (candy) {
       candy->leaveBoard();
     }
@@ -75,8 +79,8 @@ void TestBoard::dragInSpareRow() {
   const autoplay::BoardView drawn = level_.board();
   for (int cell = kFirstCell; drawn.tiles[cell].shown; ++cell) {
     Cube* cube = GameScene::getCube(cell);
-    if (Candy* old = Cube::registeredCandy(cube)) old->leaveBoard();
-    Candy::place(GameScene::layerCandy, cube, drawn.tiles[cell].piece.color, TYPE_COMMON);
+    if (cube->isEmpty) Candy::place(GameScene::layerCandy, cube, COLOR_GREEN, TYPE_COMMON);
+    paint(Cube::registeredCandy(cube), drawn.tiles[cell].piece);
   }
   game.swap({kFirstCell + 3, kFirstCell + 2});
 }

@@ -55,7 +55,8 @@ void Ledger::bookDeparture(const Candy& candy, const CandyList& arrivals) {
     return;
   }
   // What a virus eats or the move bonus replaces counts for nothing.
-  if (!candy.isCrushed) return;
+  const bool bonusIsFlying = MoveBonus::TIMES > 0 && !MoveBonus::flag_start;
+  if (bonusIsFlying || Candy::getCube(&candy)->in(GameScene::array_virus)) return;
   // By its look, because two colour bombs swapped together change their kinds as they go off.
   if (candy.resName == Candy::getRes(COLOR_KING, TYPE_KING)) ++left_.kings;
   if (candy.color == COLOR_KING) return;
