@@ -132,6 +132,7 @@ void resolveSwap(Candy* a, Candy* b) {
     if (!Flag::FLAG_SWAPCRSUH_OCCUR) return;
   }
 
+  GameSwap::isUndecided = false;
   GameScene::moveInProgress = true;
   if (Flag::flag_mode_move_or_time == MODE_MOVES) Flag::spend(1);
 }
@@ -147,7 +148,10 @@ void redrawScoreBar() {
 void GameSwap::make() { GameScene::layerAnimation_2->addChild(create())->scheduleUpdate(); }
 
 void GameSwap::update(float /*seconds*/) {
-  if (std::exchange(flag_swap, false)) SwapCandy(GameScene::candyStart, GameScene::candyEnd);
+  // The countdown may have closed the board since the request.
+  if (std::exchange(flag_swap, false) && Flag::FLAG_TOUCH_SWAP_EN) {
+    SwapCandy(GameScene::candyStart, GameScene::candyEnd);
+  }
   if (std::exchange(Flag::FLAG_UPDATE_PROG, false)) redrawScoreBar();
   if (std::exchange(DialogVideo::flag_update_over, false)) DialogVideo::decline();
 }
@@ -157,10 +161,12 @@ void GameSwap::SwapCandy(Candy* a, Candy* b) {
   tradePlaces(a, b, [a, b] { resolveSwap(a, b); });
   a->moveState = MOVE_START;
   b->moveState = MOVE_START;
+  isUndecided = true;
   Flag::FLAG_TOUCH_SWAP_EN = false;
 }
 
 void GameSwap::SwapReverse(Candy* a, Candy* b) {
+  isUndecided = false;
   const auto finish = [] {
     Flag::FLAG_TOUCH_SWAP_EN = true;
     Flag::FLAG_SWAP_REVERSE_OCCUR = false;

@@ -28,4 +28,6 @@ class GameSwap : public Sprite {
 
   /// A swap of GameScene::candyStart and GameScene::candyEnd is requested.
   static inline bool flag_swap = false;
+  /// A swap has begun, and has neither crushed anything nor begun to slide back.
+  static inline bool isUndecided = false;
 };

@@ -60,7 +60,7 @@ void resetTurnFlags() {
 
 void resetOtherClasses() {
   Candy::flag_bombtimer_zero_occur = false;
-  GameSwap::flag_swap = false;
+  GameSwap::flag_swap = GameSwap::isUndecided = false;
   KingCrush::listCrush.clear();
   KingSpecialCrush::listCrush.clear();
   MoveBonus::TIMES = 0;

@@ -104,11 +104,12 @@ bool GameScene::hasChange() {
 
 void GameScene::runCrushCheck() {
   MatchCount = 0;
-  if (hasChange()) return takeUpChange();
-  // The countdown can ask for a check in the middle of a fall or of a swap.
+  // The countdown can ask for a check in the middle of a fall or of a swap. It has to wait, also
+  // for a swap that crushed nothing to slide back.
+  if (hasChange() && !GameSwap::isUndecided) return takeUpChange();
   if (Flag::FLAG_EN_CHECK_FALL == FALL_RUNNING || Candy::hasMoving3()) return;
 
-  Flag::FLAG_EN_CHECK_CRUSH = CHECK_IDLE;
+  if (!Flag::FLAG_TIME_OVER) Flag::FLAG_EN_CHECK_CRUSH = CHECK_IDLE;
   if (!std::exchange(Flag::FLAG_CRUSH_OCCUR, false)) {
     GameSwap::SwapReverse(candyStart, candyEnd);
   } else if (!runObstacleTurn()) {

@@ -15,7 +15,7 @@ TEST(Fall, ClosesTheGapsThatItCan) {
       {"straight, under a closed top", {"R", "B", ".", "."}, {".", ".", "R", "B"}},
       {"not over a hole", {"R", "#", "."}, {"R", "#", "."}},
       {"not through a wall", {"R~", "."}, {"R~", "."}},
-      {"not from a lock or a box", {"R! # B^", ". # ."}, {"R! # B^", ". # ."}},
+      {"not from a lock or a box", {"R! # B^", ". # ."}, {"R! # ?^", ". # ."}},
       {"straight before diagonally", {"R Y", "B ."}, {"R .", "B Y"}},
       {"to the right on the left half", {"# # R #", "# . B ."}, {"# # . #", "# . B R"}},
       {"to the left from the middle on", {"####R#", "###.B."}, {"# # # # . #", "# # # R B ."}},

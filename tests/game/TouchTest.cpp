@@ -23,7 +23,7 @@ TEST(Touch, HalfACellInTheMainDirectionSwaps) {
 
 TEST(Touch, ASwapThatCannotBeOrDoesNothingIsFree) {
   for (const auto& [row, slidesBack] : {std::pair{"R B Y R # V P", true},
-                                        {"R] B R R", false},
+                                        {"R] B Y R", false},
                                         {"R B! R R", false},
                                         {"R! B R R", false},
                                         {"R 1 R R", false},
@@ -41,12 +41,12 @@ TEST(Touch, ASwapThatCannotBeOrDoesNothingIsFree) {
 }
 
 TEST(Touch, NoSwapIsTakenBeforeTheLastOneHasItsVerdict) {
-  for (const char* row : {"R B Y Y # R^ P", "R B Y Y # V P", "R B Y Y # P@5", "R B Y Y"}) {
+  for (const char* row : {"R B Y Y # R^ P", "R B Y Y # V P", "R B Y Y # P@1", "R B Y Y"}) {
     SCOPED_TRACE(row);
     TestBoard board({.rows = {row}});
     board.dragInSpareRow();
     board.stepUntil([&] {
-      if (GameScene::isAtRest()) return true;
+      if (GameScene::isAtRest() || GameScene::dialogFail) return true;
       board.drag({{0, 0}, Right});
       EXPECT_EQ(board.candy({0, 0})->moveState, MOVE_NORMAL);
       return false;

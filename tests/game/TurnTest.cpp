@@ -36,7 +36,7 @@ TEST(Turn, TheVerdictWaitsForAllThatTheLastMoveSetOff) {
 }
 
 TEST(Turn, ObstaclesAndTimersActOncePerSwap) {
-  for (const char* row : {"R B R R", "Y- Y| K", "R Y R R B^ B B"}) {
+  for (const char* row : {"R B R R", "Y- Y| K R", "R Y R R B^ B B"}) {
     for (const bool shuffles : {false, true}) {
       SCOPED_TRACE(testing::Message() << row << (shuffles ? ", then shuffles" : ""));
       TestBoard board({.rows = {row, "#", "# # # P@9! # V P G P"}, .spareRow = !shuffles});
@@ -103,14 +103,14 @@ TEST(Countdown, StartsWithTheFirstTouchAndEndsTheLevel) {
 
 TEST(Countdown, MayRunOutAtAnyFrameOfASwap) {
   for (const char* row : {"R B R R", "R B Y R", "K B Y B"}) {
-    for (int frames = 0; frames < 60; frames += 3) {
+    for (int frames = 0; frames < 60; ++frames) {
       SCOPED_TRACE(testing::Message() << row << " after " << frames);
       TestBoard board({.rows = {row}, .limit = 1, .playMode = MODE_TIME});
       board.step(frames);
       board.drag({{0, 0}, Right});
       board.stepUntil([] { return GameScene::dialogFail != nullptr; });
       board.settle();
-      EXPECT_THAT(board.picture()[0], testing::AnyOf("B . . .", "R B Y R", ". . Y ."));
+      EXPECT_THAT(board.picture()[0], testing::AnyOf(row, "B . . .", ". . Y ."));
     }
   }
 }

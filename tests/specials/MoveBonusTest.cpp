@@ -13,16 +13,17 @@ TEST(MoveBonus, SpendsWhatIsLeftAndLeadsToTheWin) {
     int limit;
     PlayMode playMode;
     int flights;
+    bool specialStays = false;
   } cases[] = {
       {"a flight for each move", "Y P G Y P", 4, MODE_MOVES, 3},
       {"a flight for each five seconds begun", "Y P G Y P", 13, MODE_TIME, 3},
       {"and one for each special", "Y P- K Y P", 2, MODE_MOVES, 3},
       {"no more than there are free candies", "Y P! F", 9, MODE_MOVES, 1},
       {"none on a bare board", "#", 9, MODE_MOVES, 0},
-      {"a special under a box", "Y*^", 9, MODE_MOVES, 1},
+      {"a box takes the hit for its special", "Y*^", 9, MODE_MOVES, 1, true},
       {"a timer stands still", "Y@1!", 9, MODE_MOVES, 0},
   };
-  for (const auto& [name, rest, limit, playMode, flights] : cases) {
+  for (const auto& [name, rest, limit, playMode, flights, specialStays] : cases) {
     SCOPED_TRACE(name);
     TestBoard board({.rows = {"R R B", "B B R", "#", rest},
                      .spareRow = false,
@@ -35,7 +36,7 @@ TEST(MoveBonus, SpendsWhatIsLeftAndLeadsToTheWin) {
     board.settle();
     EXPECT_TRUE(GameScene::dialogWin);
     EXPECT_EQ(MoveBonus::size_movebonus, flights);
-    EXPECT_THAT(board.picture().back(), testing::Not(testing::ContainsRegex("[-|*K]")));
+    EXPECT_EQ(board.picture().back().find_first_of("-|*K") != std::string::npos, specialStays);
   }
 }
 

@@ -32,8 +32,8 @@ TEST(Obstacles, TakeTheirHits) {
       {"a freed candy completes its line", {"R B R R Y^ Y Y"}, {"B . . . . . ."}},
       {"a blast hits one thing in each cell", {"R- B| # Y!_ 2_ V_ F_"}, {". . # Y_ 1_ ._ F_"}},
       {"bomb and row spare the candy under a box",
-       {"# Y^~ # #", "R- B* # P"},
-       {"# Y~ # #", ". . # ."}},
+       {"# Y^ # #", "R- B* # P"},
+       {"# . # #", ". Y # ."}},
   };
   for (const auto& [name, before, after] : cases) {
     SCOPED_TRACE(name);
