@@ -81,8 +81,9 @@ TEST(Refill, LetsFruitInByKindAndPeriod) {
     int limit;
     int movesUsed;
     CandyType comes;
-  } cases[] = {{". # #", 20, 1, TYPE_FRUIT0}, {". # f", 20, 1, TYPE_COMMON},    {". # f", 20, 3, TYPE_FRUIT0},
-               {". # f", 21, 3, TYPE_COMMON},  {". # f", 21, 10, TYPE_FRUIT0}, {". f f", 20, 3, TYPE_COMMON}};
+  } cases[] = {{". # #", 20, 1, TYPE_FRUIT0},  {". # f", 20, 1, TYPE_COMMON},
+               {". # f", 20, 3, TYPE_FRUIT0},  {". # f", 21, 3, TYPE_COMMON},
+               {". # f", 21, 10, TYPE_FRUIT0}, {". f f", 20, 3, TYPE_COMMON}};
   for (const auto& [row, limit, movesUsed, comes] : cases) {
     SCOPED_TRACE(testing::Message() << row << ", " << movesUsed << " of " << limit);
     TestBoard board({.rows = {row}, .refills = true, .limit = limit, .fruitGoals = {1, 5}});

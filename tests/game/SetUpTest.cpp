@@ -15,7 +15,8 @@ using autoplay::Game;
 const Sketch kFullBoard(kBoardSide, std::string(kBoardSide, 'R'));
 
 /// The level's line with some of its obstacle groups filled in by hand.
-std::string withObstacles(const DrawnLevel& level, const std::map<BarrierType, std::string>& cells) {
+std::string withObstacles(const DrawnLevel& level,
+                          const std::map<BarrierType, std::string>& cells) {
   std::string groups;
   for (int group = 0; group <= BARRIER_UNUSED2; ++group) {
     const auto listed = cells.find(static_cast<BarrierType>(group));
@@ -79,7 +80,8 @@ TEST(SetUp, AGiftTurnsCandiesOfItsColourIntoSpecials) {
 }
 
 TEST(SetUp, NoRequestLeaksInFromTheLastLevel) {
-  TestBoard board({.rows = {"R B"}}, [](Game&) { Flag::FLAG_TIME_OVER = GameSwap::flag_swap = true; });
+  TestBoard board({.rows = {"R B"}},
+                  [](Game&) { Flag::FLAG_TIME_OVER = GameSwap::flag_swap = true; });
   EXPECT_TRUE(GameScene::isAtRest());
   board.play({{0, 0}, Right});
   EXPECT_EQ(board.picture(), Sketch{"R B"});
@@ -93,7 +95,17 @@ TEST(SetUp, TheOutlineFollowsTheShape) {
   } cases[] = {
       {kFullBoard, {{0, 8}, {2, 8}, {4, 8}, {6, 8}, {8, 1}, {9, 1}, {10, 1}, {11, 1}}},
       {{"RRRR", "R#RR", "RRRR"},
-       {{0, 3}, {2, 3}, {4, 2}, {6, 2}, {8, 1}, {9, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1},
+       {{0, 3},
+        {2, 3},
+        {4, 2},
+        {6, 2},
+        {8, 1},
+        {9, 1},
+        {10, 1},
+        {11, 1},
+        {12, 1},
+        {13, 1},
+        {14, 1},
         {15, 1}}},
   };
   constexpr int kOutlineZ = 7;
@@ -125,7 +137,10 @@ TEST(SetUp, RefusesALevelThatCannotBePlayed) {
   } cases[] = {
       {"a damaged line", {2, 3}, "20#0,0", "newdata_1.txt, line 3, field 0"},
       {"no move", {4, 1}, DrawnLevel{.rows = {"RBY"}, .spareRow = false}.line(), "line 1, field"},
-      {"too large for its tutorial", {1, 2}, DrawnLevel{.rows = kFullBoard}.line(), "line 2, field"},
+      {"too large for its tutorial",
+       {1, 2},
+       DrawnLevel{.rows = kFullBoard}.line(),
+       "line 2, field"},
   };
   for (const auto& [name, id, line, error] : cases) {
     SCOPED_TRACE(name);

@@ -8,8 +8,8 @@ TEST(Touch, HalfACellInTheMainDirectionSwaps) {
   const struct {
     Vec2 cells;
     std::optional<At> partner;
-  } cases[] = {{{0.49f, 0}, {}},         {{0.51f, 0}, At{2, 1}},     {{0.6f, -0.59f}, At{2, 1}},
-               {{-0.6f, 0.59f}, At{0, 1}}, {{0.2f, 3}, At{1, 2}}, {{0.3f, -1}, At{1, 0}}};
+  } cases[] = {{{0.49f, 0}, {}},           {{0.51f, 0}, At{2, 1}}, {{0.6f, -0.59f}, At{2, 1}},
+               {{-0.6f, 0.59f}, At{0, 1}}, {{0.2f, 3}, At{1, 2}},  {{0.3f, -1}, At{1, 0}}};
   for (const auto& [cells, partner] : cases) {
     SCOPED_TRACE(testing::Message() << cells.x << ", " << cells.y);
     TestBoard board({.rows = {"# B #", "Y R P", "# G #"}});

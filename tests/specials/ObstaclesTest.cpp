@@ -102,7 +102,8 @@ TEST(Boxes, CoverTheirCandyOnAPortalToo) {
 }
 
 TEST(BombTimers, CountMovesAndLoseTheLevel) {
-  for (const auto& [before, counting] : {std::pair{"R@2", "R@1"}, {"R@2!", "R@1!"}, {"R@2^", "?^"}}) {
+  for (const auto& [before, counting] :
+       {std::pair{"R@2", "R@1"}, {"R@2!", "R@1!"}, {"R@2^", "?^"}}) {
     SCOPED_TRACE(before);
     TestBoard board({.rows = {before}});
     board.pass();

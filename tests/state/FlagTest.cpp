@@ -1,11 +1,10 @@
-#include "state/Flag.h"
-
 #include <gmock/gmock.h>
 
 #include <set>
 
 #include "autoplay/Game.h"
 #include "specials/MoveBonus.h"
+#include "state/Flag.h"
 
 namespace {
 

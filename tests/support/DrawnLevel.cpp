@@ -82,8 +82,7 @@ std::string DrawnLevel::line() const {
   const auto isHidden = [](const Tile& tile) { return !tile.shown; };
   return join(
       {goals, obstacles(drawn), cellsWhere(drawn, isHidden, "#"), "Color" + std::to_string(colors),
-       cellsWhere(drawn, &Tile::fruitExit, "xxx"), closedTops,
-       join(portalPairs, "&", "xxx"),
+       cellsWhere(drawn, &Tile::fruitExit, "xxx"), closedTops, join(portalPairs, "&", "xxx"),
        "[" + cellsWhere(drawn, &Tile::wallBelow) + "&" + cellsWhere(drawn, &Tile::wallRight) + "]",
        join(timers, "&", "xxx")},
       "__");

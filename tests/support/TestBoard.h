@@ -26,7 +26,8 @@ inline constexpr At Down{0, -1};
 class TestBoard {
  public:
   /// `beforeLevel` runs on the title screen, for what must be set up before the level is built.
-  explicit TestBoard(DrawnLevel level, const std::function<void(autoplay::Game&)>& beforeLevel = {});
+  explicit TestBoard(DrawnLevel level,
+                     const std::function<void(autoplay::Game&)>& beforeLevel = {});
   ~TestBoard();
 
   /// Drags, and runs until the board is at rest again or a dialog has opened.

@@ -49,7 +49,9 @@ constexpr int kSwapAside = 4;
 constexpr int kSwapUp = 7;
 constexpr int kNoRoute = 40;
 
-bool isShown(const BoardView& view, int cell) { return cell != kOffBoard && view.tiles[cell].shown; }
+bool isShown(const BoardView& view, int cell) {
+  return cell != kOffBoard && view.tiles[cell].shown;
+}
 
 int edgesOf(const BoardView& view, int cell) {
   return static_cast<int>(std::ranges::count_if(

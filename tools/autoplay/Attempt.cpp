@@ -68,7 +68,8 @@ class Referee {
 
     const bool offerOpen = GameScene::dialogVideo || GameScene::dialogRate;
     if (GameScene::dialogWin) return verdict(Result::Won);
-    if (GameScene::dialogFail || (offerOpen && !player_.takesOffers())) return verdict(Result::Lost);
+    if (GameScene::dialogFail || (offerOpen && !player_.takesOffers()))
+      return verdict(Result::Lost);
     if (waitingFrames_ > kLongestWait) return end(Result::Stuck, "no move for five minutes");
     if (GameScene::STATE_OF_GAME != STATE_PLAYING || !engine::stage().isAnimating()) return {};
     return GameScene::isAtRest() ? judgeRest() : judgeUnrest();

@@ -1,9 +1,9 @@
 #include "autoplay/Campaign.h"
 
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <iostream>
-#include <nlohmann/json.hpp>
 
 #include "autoplay/Children.h"
 
@@ -48,8 +48,8 @@ void print(const Attempt& attempt, const Outcome& outcome) {
   };
   std::cout << line << std::endl;
   if (outcome.reason.empty()) return;
-  std::cerr << attempt.level.chapter << ':' << attempt.level.level << " seed " << attempt.seed << ' '
-            << player << ", frame " << outcome.frames << ": " << outcome.reason << '\n';
+  std::cerr << attempt.level.chapter << ':' << attempt.level.level << " seed " << attempt.seed
+            << ' ' << player << ", frame " << outcome.frames << ": " << outcome.reason << '\n';
 }
 
 /// One line on a terminal that is written over and over.

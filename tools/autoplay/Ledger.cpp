@@ -11,8 +11,8 @@ namespace {
 
 template <class T>
 int cellsWith(Grid<T>& grid) {
-  return static_cast<int>(std::ranges::count_if(
-      GameScene::getVisibleCubeList(), [&](const Cube* cube) { return cube->in(grid); }));
+  return static_cast<int>(std::ranges::count_if(GameScene::getVisibleCubeList(),
+                                                [&](const Cube* cube) { return cube->in(grid); }));
 }
 
 bool isMoving(const Candy* candy) { return candy && candy->moveState == MOVE_START; }
@@ -79,10 +79,10 @@ void Ledger::bookCrush(int color, CandyType type) {
 void Ledger::observeMoves() {
   // Only in a swap do two moving candies stay registered in their cells.
   const Candy* dragged = GameScene::candyStart;
-  const bool swapping =
-      isMoving(dragged) && isMoving(GameScene::candyEnd) &&
-      std::ranges::any_of(GameScene::getVisibleCubeList(),
-                          [&](const Cube* cube) { return Cube::registeredCandy(cube) == dragged; });
+  const bool swapping = isMoving(dragged) && isMoving(GameScene::candyEnd) &&
+                        std::ranges::any_of(GameScene::getVisibleCubeList(), [&](const Cube* cube) {
+                          return Cube::registeredCandy(cube) == dragged;
+                        });
   const bool slidingBack = Flag::FLAG_SWAP_REVERSE_OCCUR;
   if (swapping && !swapping_ && !slidingBack) ++moves_;
   if (slidingBack && !slidingBack_) --moves_;

@@ -1,6 +1,7 @@
 #include "autoplay/Options.h"
 
 #include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <charconv>
 
@@ -80,7 +81,8 @@ void Options::declare(CLI::App& command) {
   add("--size", "WxH", "The screen in pixels (480x800)",
       [this](const std::string& text) { screenSize = readSize(text); });
   command.add_option("--assets", assets, "Another assets folder")->check(CLI::ExistingDirectory);
-  command.add_option("--jobs", jobs, "Attempts to play at once (1)")->check(CLI::Range(1, kMostJobs));
+  command.add_option("--jobs", jobs, "Attempts to play at once (1)")
+      ->check(CLI::Range(1, kMostJobs));
   command.add_option("--shots", shots, "Saves each level's opening board here")->type_name("DIR");
 }
 

@@ -23,7 +23,8 @@ void Player::act() {
 }
 
 std::optional<Swap> Player::findSwap() {
-  if (GameScene::dialogGuide) return Swap{cellOf(GameScene::candyStart), cellOf(GameScene::candyEnd)};
+  if (GameScene::dialogGuide)
+    return Swap{cellOf(GameScene::candyStart), cellOf(GameScene::candyEnd)};
   const BoardView view = lookAtBoard();
   const std::vector<Swap> swaps = workingSwaps(view);
   if (swaps.empty()) return std::nullopt;
