@@ -75,6 +75,7 @@ bool Particles::advance(float seconds) {
 void Particles::emit(int count) {
   const ParticleData& data = *data_;
   const Vec2 reach = data.spawn.centre();
+  const bool spins = data.spin.min != 0 || data.spin.max != 0;
   for (; count > 0; --count) {
     const float speed = pick(data.speed);
     particles_.push_back({
@@ -84,8 +85,8 @@ void Particles::emit(int count) {
         .offset = {pick({-reach.x, reach.x}), pick({-reach.y, reach.y})},
         .velocity = Vec2{0, speed}.rotated(pick(data.direction)),
         .sizeFactor = 1 + pick({-data.sizeJitter, data.sizeJitter}),
-        .angle = data.spin ? pick({0, 360}) : 0,
-        .spin = data.spin ? pick(*data.spin) : 0,
+        .angle = spins ? pick({0, 360}) : 0,
+        .spin = pick(data.spin),
         .tint = data.tints.empty() ? Color{} : data.tints[random_() % data.tints.size()],
     });
   }

@@ -51,7 +51,7 @@ void readFlight(pugi::xml_node root, ParticleData& data) {
   const pugi::xml_node gravity = root.child("gravity");
   data.gravity = {xml::number(gravity, "x", 0), xml::number(gravity, "y", 0)};
   data.drag = xml::number(gravity, "drag", 0, kNotNegative);
-  if (const pugi::xml_node spin = root.child("spin")) data.spin = readRange(spin);
+  data.spin = readRange(root.child("spin"));
 }
 
 void readLook(pugi::xml_node root, ParticleData& data) {

@@ -45,8 +45,7 @@ struct ParticleData {
   float startSize = 0;
   float endSize = 0;
   float sizeJitter = 0;
-  /// Without it the particles stand upright.
-  std::optional<Range> spin;
+  Range spin;
   std::vector<Color> tints;
   std::vector<ColorStop> colors;
 };
