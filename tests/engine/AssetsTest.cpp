@@ -1,6 +1,7 @@
 #include "EngineTest.h"
 #include "engine/Particles.h"
 #include "engine/Skeleton.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Timeline.h"
 
