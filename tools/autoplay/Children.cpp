@@ -20,7 +20,7 @@ namespace autoplay {
 namespace {
 
 /// Processor time rather than the wall clock, so that a busy machine changes no result.
-constexpr rlim_t kProcessorSeconds = 120;
+constexpr rlim_t kProcessorSeconds = 60;
 
 struct Child {
   std::size_t task;

@@ -33,7 +33,7 @@ Forecast::Forecast(const BoardView& view, Swap swap) : view_(view) {
 }
 
 void Forecast::followCascades() {
-  while (landed_.any()) {
+  for (int scoreBefore = -1; std::exchange(scoreBefore, view_.score) != view_.score;) {
     const auto landed = std::exchange(landed_, {});
     // The longest lines first, since they are the ones that leave a special.
     for (const bool specialsOnly : {true, false}) {
