@@ -19,6 +19,10 @@ public final class GameActivity {
   private static final GameActivity instance = new GameActivity();
   private static final Set<String> readyAds = ConcurrentHashMap.newKeySet();
 
+  static {
+    NativeGame.load();
+  }
+
   private GameActivity() {}
 
   public static void main(String[] arguments) {

@@ -9,11 +9,12 @@ import java.util.concurrent.TimeUnit;
 final class NativeGame {
   private static final int SECONDS_TO_CLOSE = 10;
 
-  static {
+  private NativeGame() {}
+
+  /** Must come before any native method is called. */
+  static void load() {
     System.loadLibrary("zembrovalia");
   }
-
-  private NativeGame() {}
 
   /** Plays on this thread, calling the methods of {@code activity}, and returns the exit code. */
   static int play(Class<?> activity, List<String> options) {

@@ -13,6 +13,7 @@ final class TestHost {
     String[] options = Arrays.copyOfRange(arguments, 1, arguments.length);
     switch (arguments[0]) {
       case "bare":
+        NativeGame.load();
         System.exit(NativeGame.play(Bare.class, List.of(options)));
         break;
       case "throwing":
