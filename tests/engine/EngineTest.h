@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "ScratchFolder.h"
 #include "platform/headless/HeadlessRig.h"
+#include "support/ScratchFolder.h"
 
 namespace engine {
 

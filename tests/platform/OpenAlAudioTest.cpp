@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "engine/Log.h"
-#include "platform/Scratch.h"
 #include "platform/openal/OpenAlAudio.h"
+#include "support/ScratchFolder.h"
 
 namespace platform {
 namespace {
@@ -108,8 +108,8 @@ Heard analyse(const std::string& wave) {
 }
 
 /// OpenAL reads its configuration once in a process, so all tests record to the same place.
-const Scratch& studio() {
-  static const Scratch scratch;
+const ScratchFolder& studio() {
+  static const ScratchFolder scratch;
   return scratch;
 }
 

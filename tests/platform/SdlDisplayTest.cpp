@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "platform/Scratch.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlTexture.h"
+#include "support/ScratchFolder.h"
 
 namespace platform {
 namespace {
@@ -53,7 +53,7 @@ class SdlDisplayTest : public testing::Test {
     return Bitmap::read(scratch / "frame.png").value();
   }
 
-  Scratch scratch;
+  ScratchFolder scratch;
   std::unique_ptr<SdlDisplay> display = SdlDisplay::create(SdlDisplay::Mode::Offscreen, {});
 };
 

@@ -11,7 +11,7 @@ class Desktop {
 
   /// `program` as it must be started to run here, without sound.
   Command running(const Command& program) const;
-  const Scratch& home() const { return home_; }
+  const ScratchFolder& home() const { return home_; }
 
   /// Runs an xdotool command on the game's window and returns what it prints.
   std::string onWindow(const Command& command);
@@ -23,7 +23,7 @@ class Desktop {
   std::string xdotool(const Command& arguments) const;
   static Command moveTo(engine::Vec2 point);
 
-  Scratch home_;
+  ScratchFolder home_;
   Process server_;
   std::string display_;
 };

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Scratch.h"
+#include "support/ScratchFolder.h"
 
 using Command = std::vector<std::string>;
 
@@ -38,7 +38,7 @@ class Process {
   std::chrono::nanoseconds processorTime() const;
 
  private:
-  Scratch scratch_;
+  ScratchFolder scratch_;
   pid_t id_;
   std::optional<int> exitCode_;
 };

@@ -77,6 +77,7 @@ bool isLevelOver() {
 
 void showEveryScreenAndPicture(ShownGame& shown) {
   shown.showFrame();
+  LevelScene2::CURRENT_CHARPTER = 1;
   for (const auto createScene :
        {LevelScene2::createScene, SmallLevelScene::createScene, LoadingScene::createScene}) {
     engine::stage().replaceScene(createScene());
