@@ -1,5 +1,5 @@
 """Where candies can go on a board once everything breakable has been cleared from it."""
-from .level import (CELLS, CLOSED_TOP, FRUIT_EXIT, SHOOTER, SIDE, WALL_BELOW, WALL_RIGHT)
+from .level import CELLS, CLOSED_TOP, FRUIT_EXIT, SHOOTER, SIDE, WALL_BELOW, WALL_RIGHT
 
 UP, DOWN, LEFT, RIGHT = (0, -1), (0, 1), (-1, 0), (1, 0)
 
@@ -53,14 +53,15 @@ class Flow:
             cell = self.neighbour(cell, UP)
         return False
 
-    def can_slide(self, cell, side):
-        """Whether a candy can slip diagonally down to that side. It takes two walls to stop it."""
-        target = beside(cell, (side[0], 1))
-        if target not in self.open or self.waits_for_above(target):
-            return False
-        by_side = self.walled(cell, beside(cell, side)) or self.walled(beside(cell, side), target)
-        by_floor = self.walled(cell, beside(cell, DOWN)) or self.walled(beside(cell, DOWN), target)
-        return not (by_side and by_floor)
+    def slides(self, cell):
+        """The cells diagonally below that no walls shut off. It takes two walls to do so."""
+        below = beside(cell, DOWN)
+        for side in (LEFT, RIGHT):
+            aside, target = beside(cell, side), beside(cell, (side[0], 1))
+            by_side = self.walled(cell, aside) or self.walled(aside, target)
+            by_floor = self.walled(cell, below) or self.walled(below, target)
+            if target in self.open and not (by_side and by_floor):
+                yield target
 
     def drop(self, cell):
         """The next cell of a candy that falls straight or through a portal; None on a floor."""
@@ -69,12 +70,15 @@ class Flow:
         below = self.neighbour(cell, DOWN)
         return None if below in self.portal_exits else below
 
-    def falls(self, cell):
-        """Every cell that gravity may take a candy to next."""
+    def falls(self, cell, obstructed=False):
+        """Every cell that gravity may take a candy to next.
+
+        On an obstructed board any column may be blocked, so that candies slide into it.
+        """
         targets = [self.drop(cell)]
         if cell not in self.portals:
-            targets += [beside(cell, (side[0], 1))
-                        for side in (LEFT, RIGHT) if self.can_slide(cell, side)]
+            targets += [target for target in self.slides(cell)
+                        if obstructed or not self.waits_for_above(target)]
         return [target for target in targets if target is not None]
 
     def swaps(self, cell):
@@ -102,4 +106,4 @@ class Flow:
     def portal_loops(self):
         """The entrances that a candy can fall back into."""
         return {entrance for entrance, exit_ in self.portals.items()
-                if entrance in spread([exit_], self.falls)}
+                if entrance in spread([exit_], lambda cell: self.falls(cell, obstructed=True))}
