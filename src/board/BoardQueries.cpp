@@ -8,17 +8,6 @@ namespace {
 
 constexpr Vec2 kOffBoard{-10, -10};
 
-/// Whether `test` holds for one of the '|'-separated entries.
-template <class Test>
-bool anyEntry(std::string_view entries, Test test) {
-  while (!entries.empty()) {
-    const std::size_t end = std::min(entries.find('|'), entries.size());
-    if (test(entries.substr(0, end))) return true;
-    entries.remove_prefix(std::min(end + 1, entries.size()));
-  }
-  return false;
-}
-
 }  // namespace
 
 Cube* GameScene::getCube(int index) {
@@ -72,10 +61,7 @@ Cube* GameScene::getDownEndCube_plus(const Cube* cube) {
 }
 
 bool GameScene::hasStick(const Cube* a, const Cube* b) {
-  if (!a || !b || a->stickInfo.empty() || b->stickInfo.empty()) return false;
-  return anyEntry(a->stickInfo, [b](std::string_view wall) {
-    return anyEntry(b->stickInfo, [wall](std::string_view other) { return other == wall; });
-  });
+  return a && b && std::ranges::find_first_of(a->stickInfo, b->stickInfo) != a->stickInfo.end();
 }
 
 Candy* GameScene::getDemoCandy(int color) {

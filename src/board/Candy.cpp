@@ -79,6 +79,11 @@ void Candy::become(CandyType type) {
   }
 }
 
+void Candy::defuse() {
+  candyType = TYPE_COMMON;
+  isDefused = true;
+}
+
 Cube* Candy::getCube(const Candy* candy) {
   return candy ? GameScene::getCube(candy->position()) : nullptr;
 }
@@ -158,7 +163,8 @@ void Candy::stepBombTimer() {
 void Candy::explodeBombTimer() {
   // A lock or a box lets the candy survive, and an offer may let play go on.
   removeBombTimer();
-  doCrush3();
+  // The countdown may have set it falling, and a falling candy has no cell to be crushed in.
+  if (isNormal(this)) doCrush3();
   boomAction_Bomb(position(), true);
   flag_bombtimer_zero_occur = true;
   GameScene::reportTimeOver();

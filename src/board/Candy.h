@@ -52,6 +52,8 @@ class Candy : public Sprite {
 
   /// Takes on another kind, and its look.
   void become(CandyType type);
+  /// Makes a plain candy of the partner in a combination, whose blast is about to crush it.
+  void defuse();
   /// Takes it out of the candy list and the scene; its cell is left to the caller.
   void removeXX3();
   /// Takes it off the board and frees its cell.
@@ -141,6 +143,8 @@ class Candy : public Sprite {
   /// The blasts of bomb + bomb and of colour bomb + colour bomb.
   bool doubleBomb = false;
   bool wholeBoardBomb = false;
+  /// It still looks like a special, so it must not fall out of the blast's way.
+  bool isDefused = false;
   /// A colour bomb goes off only by its own swap, until it is armed.
   bool activeDetonation = true;
   int kingTargetColor = COLOR_BLUE;

@@ -131,11 +131,7 @@ void Cube::setBorder(WallSide side) {
 
   Cube* other = below ? neighbour(0, -1) : neighbour(1, 0);
   if (!other) return;
-  const std::string entry = Flag::int_string(index()) + "-" + Flag::int_string(other->index());
-  for (Cube* cube : {this, other}) {
-    if (!cube->stickInfo.empty()) cube->stickInfo += '|';
-    cube->stickInfo += entry;
-  }
+  for (Cube* cube : {this, other}) cube->stickInfo.emplace_back(index(), other->index());
 }
 
 void Cube::setChuanIO() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "state/Flag.h"
@@ -133,8 +133,8 @@ class Cube : public Sprite {
   bool isBooming = false;
   bool isSpBooming = false;
   int linkedCubeIndex = -1;
-  /// The cell's walls (sticks), as in "10-11|10-19". Both cells of a wall hold its entry.
-  std::string stickInfo;
+  /// The cell's walls (sticks), each as the indexes of its two cells. Both of them hold the entry.
+  std::vector<std::pair<int, int>> stickInfo;
   bool isFruitExit = false;
   /// New candies enter its column here.
   bool isTopCube = false;

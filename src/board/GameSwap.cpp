@@ -16,7 +16,7 @@ bool arePair(const Candy* a, const Candy* b, CandyType one, CandyType other) {
 
 bool defuseBombWith(Candy* a, Candy* b, CandyType line) {
   if (!arePair(a, b, TYPE_BOMB, line)) return false;
-  (a->candyType == TYPE_BOMB ? a : b)->candyType = TYPE_COMMON;
+  (a->candyType == TYPE_BOMB ? a : b)->defuse();
   return true;
 }
 
@@ -83,7 +83,7 @@ void lineWithLine(Candy* a, Candy* b) {
 void bombWithBomb(Candy* a, Candy* b) {
   a->doubleBomb = true;
   a->doCrush3();
-  b->candyType = TYPE_COMMON;
+  b->defuse();
   count(Flag::FLAG_BOMB_BOMB_USER);
 }
 
@@ -91,7 +91,7 @@ void kingWithKing(Candy* a, Candy* b) {
   a->wholeBoardBomb = true;
   a->candyType = TYPE_BOMB;
   a->doCrush3();
-  b->candyType = TYPE_COMMON;
+  b->defuse();
   b->color = COLOR_RED;
   count(Flag::FLAG_KING_USER, 2);
 }

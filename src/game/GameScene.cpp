@@ -47,7 +47,7 @@ void resetTurnFlags() {
   Flag::FLAG_EN_CHECK_FALL = FALL_IDLE;
   Flag::FLAG_TOUCH_SWAP_EN = true;
   Flag::TIMES_NO_MORE_MATCH = 0;
-  Flag::flag_booming_sound_en = true;
+  Flag::flag_booming_sound_en = Flag::flag_bomb_sound_en = true;
   for (bool* flag :
        {&Flag::FLAG_SWAPCRSUH_OCCUR, &Flag::FLAG_SWAP_REVERSE_OCCUR, &Flag::FLAG_CRUSH_OCCUR,
         &Flag::FLAG_NO_MORE_MATCH, &Flag::flag_nomorematch_state, &Flag::FLAG_KING_CRUSH_EN,

@@ -183,7 +183,7 @@ void GameScene::playOn() {
   // The board stays closed until the explosion brings the next verdict.
   if (timerRunsOut) return;
 
-  if (hasMacth()) {
+  if (Moveable::flag_jump || hasMacth()) {
     Flag::FLAG_TOUCH_SWAP_EN = true;
   } else {
     shuffleBoard();
@@ -247,7 +247,10 @@ void GameScene::runFallStep() {
 void GameScene::makeAllFallX() {
   std::for_each(visibleCubes.rbegin(), visibleCubes.rend(), [](const Cube* cube) {
     Candy* candy = Cube::registeredCandy(cube);
-    if (!Candy::isNormal(candy) || candy->waitingCrushCheck || Cube::hasBarrier(cube)) return;
+    if (!Candy::isNormal(candy) || candy->waitingCrushCheck || candy->isDefused ||
+        Cube::hasBarrier(cube)) {
+      return;
+    }
     if (Cube::isEntrance(cube)) {
       Fall::One_tranFall3(candy);
     } else if (!Fall::One_StrFall3(candy)) {

@@ -16,8 +16,7 @@ void Blast::start(Node* parent, Candy* special, const CubeList& targets) {
   sourceCube = Candy::getCube(special);
   sourceCube->isSpBooming = true;
   cells.assign(targets.begin(), targets.end());
-  active = !cells.empty();
-  if (active) GameScene::beginPending();
+  if (active()) GameScene::beginPending();
 }
 
 void Blast::boom() {
@@ -28,14 +27,12 @@ void Blast::boom() {
     candy->arm(sourceColour == COLOR_RED ? COLOR_RED : COLOR_BLUE);
   }
   cube->setCrush();
-
-  active = !cells.empty();
-  if (!active) GameScene::endPending();
+  if (!active()) GameScene::endPending();
 }
 
 void Blast::update(float /*seconds*/) {
   if (GameScene::STATE_OF_GAME != STATE_PLAYING) return;
-  if (active) {
+  if (active()) {
     boom();
   } else if (++tick == kFramesAfterLastHit) {
     onFinished();

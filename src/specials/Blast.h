@@ -23,10 +23,10 @@ class Blast : public Sprite {
  private:
   /// Hits the front cell.
   void boom();
+  /// Cells are still being hit.
+  bool active() const { return !cells.empty(); }
 
   std::deque<Cube*> cells;
   /// Frames since the last hit.
   int tick = 0;
-  /// Cells are being hit.
-  bool active = false;
 };

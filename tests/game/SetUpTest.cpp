@@ -80,8 +80,11 @@ TEST(SetUp, AGiftTurnsCandiesOfItsColourIntoSpecials) {
 }
 
 TEST(SetUp, NoRequestLeaksInFromTheLastLevel) {
-  TestBoard board({.rows = {"R B"}},
-                  [](Game&) { Flag::FLAG_TIME_OVER = GameSwap::flag_swap = true; });
+  TestBoard board({.rows = {"R B"}}, [](Game&) {
+    Flag::FLAG_TIME_OVER = GameSwap::flag_swap = true;
+    Flag::flag_bomb_sound_en = false;
+  });
+  EXPECT_TRUE(Flag::flag_bomb_sound_en);
   EXPECT_TRUE(GameScene::isAtRest());
   board.play({{0, 0}, Right});
   EXPECT_EQ(board.picture(), Sketch{"R B"});

@@ -115,6 +115,23 @@ TEST(Countdown, MayRunOutAtAnyFrameOfASwap) {
   }
 }
 
+TEST(Countdown, MaySetACandyFallingWhoseTimerIsAboutToExplode) {
+  for (int frames = 0; frames < 60; frames += 3) {
+    SCOPED_TRACE(frames);
+    TestBoard board({.rows = {".", ".", "R@1"},
+                     .portals = {{{0, 0}, {0, 2}}},
+                     .limit = 20,
+                     .playMode = MODE_TIME});
+    const Handle<Candy> timed = board.candy({0, 0});
+    board.step(frames);
+    board.dragInSpareRow();
+    board.stepUntil([&timed] { return timed->bombTimerCount == 0; });
+    Flag::FLAG_GAME_MOVE_TIME = 1;
+    board.settle();
+    EXPECT_TRUE(Candy::flag_bombtimer_zero_occur);
+  }
+}
+
 TEST(Reward, IsPlayableWhateverLostTheLevel) {
   const struct {
     const char* name;

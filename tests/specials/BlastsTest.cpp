@@ -113,6 +113,16 @@ TEST(Blasts, EndEvenWithNoCellToHit) {
   }
 }
 
+TEST(Blasts, CrushThePartnerOfACombinationThoughItCouldSlideAway) {
+  for (const char* pair : {"G B* R*", "G K K"}) {
+    SCOPED_TRACE(pair);
+    TestBoard board({.rows = {"Y 5 P", pair, "P 1 G"}});
+    const Handle<Candy> partner = board.candy({1, 1});
+    board.play({{2, 1}, Left});
+    EXPECT_FALSE(partner->isOnBoard());
+  }
+}
+
 TEST(ColourBomb, ClearsItsColour) {
   const struct {
     const char* name;
