@@ -88,6 +88,16 @@ TEST(Blasts, ReachTheirCells) {
   }
 }
 
+TEST(Blasts, TakeTheOtherHalfOfTheirCombinationBeforeItCanSlideAway) {
+  for (const char* pair : {"B* R*", "K K", "B* R-"}) {
+    SCOPED_TRACE(pair);
+    // A candy that can slide starts a fall step in the middle of the blast.
+    TestBoard board({.rows = {"# 3 3 #", std::string("3 ") + pair + " 3", "# 1 . ."}});
+    board.play({{2, 1}, Left});
+    EXPECT_THAT(board.picture().back(), testing::Not(testing::ContainsRegex("[RBK]")));
+  }
+}
+
 TEST(Blasts, SpreadOneCellAFrameAndWaitOutAPause) {
   TestBoard board({.rows = {"2 2 R- 2 # 2"}});
   board.candy({2, 0})->doCrush3();

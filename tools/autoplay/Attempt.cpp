@@ -8,13 +8,12 @@
 #include "autoplay/Sketch.h"
 #include "autoplay/Swaps.h"
 #include "game/GameScene.h"
-#include "specials/MoveBonus.h"
 
 namespace autoplay {
 namespace {
 
 constexpr int kLongestUnrest = 30 * kFramesPerSecond;
-/// Longer than any level may last, so a player whose touches are not heard gives up.
+/// Between two moves, whatever the game does meanwhile.
 constexpr int kLongestWait = 5 * 60 * kFramesPerSecond;
 /// A rest is checked as it begins, and again now and then while it lasts.
 constexpr int kFramesBetweenChecks = 80;
@@ -85,9 +84,10 @@ class Referee {
 
   std::optional<Outcome> judgeUnrest() {
     restFrames_ = 0;
-    // The move bonus plays one move after another with no rest between; each has its own time.
-    const std::size_t bonusLeft = MoveBonus::listMoveBonus.size();
-    if (bonusLeft < std::exchange(bonusLeft_, bonusLeft)) unrestFrames_ = 0;
+    // A volley of specials, a long cascade or a run of shuffles may take longer than the limit, so
+    // it counts from the last sign of progress. `kLongestWait` catches progress that has no end.
+    const std::pair progress{Flag::FLAG_SCORE_USER, Flag::TIMES_NO_MORE_MATCH};
+    if (std::exchange(progress_, progress) != progress) unrestFrames_ = 0;
     if (++unrestFrames_ > kLongestUnrest) return end(Result::Stuck, "the board does not rest");
     return {};
   }
@@ -123,7 +123,7 @@ class Referee {
   int waitingFrames_ = 0;
   int restFrames_ = 0;
   int unrestFrames_ = 0;
-  std::size_t bonusLeft_ = 0;
+  std::pair<int, int> progress_;
 };
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "autoplay/Monkey.h"
 
+#include <algorithm>
 #include <array>
 
 #include "dialogs/DialogGift.h"
+#include "dialogs/DialogPaused.h"
 #include "engine/Application.h"
 #include "game/GameScene.h"
 
@@ -11,6 +13,7 @@ namespace {
 
 constexpr int kWildFrames = 6000;
 constexpr std::array kPaces{1, 3, 10, 30};
+constexpr int kFramesPerPauseDialogTap = 300;
 
 constexpr std::array kJavaMethods{
     "show_full",   "beGiftAvailable", "ShowPopAd_New_End", "getPopOccur",  "showIcon",
@@ -39,6 +42,12 @@ const std::vector<Prank> kPranks = [] {
 void collectSprites(const Node* node, std::vector<const Node*>& sprites) {
   if (dynamic_cast<const Sprite*>(node)) sprites.push_back(node);
   for (const Node* child : node->children()) collectSprites(child, sprites);
+}
+
+bool isOfferingGift() {
+  return std::ranges::any_of(GameScene::dialogPaused->children(), [](const Node* child) {
+    return dynamic_cast<const DialogGift*>(child);
+  });
 }
 
 }  // namespace
@@ -76,7 +85,8 @@ void Monkey::meddle() {
   if (inBackground_ && dice_.oneIn(2)) return setBackground(false);
   if (finger_ && !dice_.oneIn(10)) return moveFinger();
   // Most of the pause dialog leads out of the level, which would end the attempt early.
-  if (GameScene::dialogPaused && !dice_.oneIn(12)) return engine::stage().backKeyReleased();
+  if (GameScene::dialogPaused && !dice_.oneIn(kFramesPerPauseDialogTap / pace_))
+    return engine::stage().backKeyReleased();
   if (!GameScene::layerPaused->children().empty() && dice_.oneIn(4)) {
     return tapSomething(GameScene::layerPaused);
   }
@@ -137,7 +147,13 @@ void Monkey::setBackground(bool inBackground) {
 void Monkey::calmDown() {
   setBackground(false);
   if (finger_) engine::stage().touchEnded(*std::exchange(finger_, std::nullopt));
-  if (GameScene::dialogPaused) engine::stage().backKeyReleased();
+  if (!GameScene::dialogPaused) return;
+  // After "retry" there is no way back, only the gift offer's ways on.
+  if (isOfferingGift()) {
+    tapSomething(GameScene::dialogPaused);
+  } else {
+    engine::stage().backKeyReleased();
+  }
 }
 
 Vec2 Monkey::anywhereOnBoard() {
