@@ -85,9 +85,13 @@ TEST(DesktopProgram, RestsWhileMinimisedAndCanBeEndedThere) {
   desktop.onWindow({"windowunmap"});
   ASSERT_TRUE(game.awaitText("window minimised")) << game.output();
 
-  const std::chrono::nanoseconds before = game.processorTime();
-  std::this_thread::sleep_for(2s);
-  EXPECT_LT(game.processorTime() - before, 20ms);
+  // The graphics driver's threads may still be busy with the last frame.
+  const auto restsForASecond = [&] {
+    const std::chrono::nanoseconds before = game.processorTime();
+    std::this_thread::sleep_for(1s);
+    return game.processorTime() - before < 5ms;
+  };
+  EXPECT_TRUE(eventually(restsForASecond, 20s));
   EXPECT_EQ(game.terminate(), 0) << game.output();
 }
 

@@ -15,7 +15,7 @@ void frameBlast(benchmark::State& state);
 void step(benchmark::State& state);
 /// Building a level's scene with warm caches.
 void levelStart(benchmark::State& state);
-/// Shows every screen and picture, and then plays 200 levels. Only its counters matter.
+/// Plays 200 levels, and then shows every screen and picture. Only its counters matter.
 void memory(benchmark::State& state);
 
 }  // namespace bench

@@ -76,7 +76,6 @@ bool isLevelOver() {
 }
 
 void showEveryScreenAndPicture(ShownGame& shown) {
-  shown.showFrame();
   LevelScene2::CURRENT_CHARPTER = 1;
   for (const auto createScene :
        {LevelScene2::createScene, SmallLevelScene::createScene, LoadingScene::createScene}) {
@@ -146,7 +145,7 @@ void memory(benchmark::State& state) {
   constexpr int kLevelsToSettle = 20;
   for (auto _ : state) {
     ShownGame shown;
-    showEveryScreenAndPicture(shown);
+    shown.showFrame();
     double settled = 0;
     for (int n = 0; n < kLevelsInARow; ++n) {
       if (n == kLevelsToSettle) settled = residentMegabytes();
@@ -154,6 +153,7 @@ void memory(benchmark::State& state) {
       shown.showFrame();
     }
     state.counters["growth_MB"] = residentMegabytes() - settled;
+    showEveryScreenAndPicture(shown);
     state.counters["peak_MB"] = peakMegabytes();
   }
 }

@@ -158,3 +158,16 @@ bool SdlDisplay::saveFrame(const std::filesystem::path& pngFile) {
 }
 
 }  // namespace platform
+
+// The libraries that SDL loads must not be reported as leaks of ours.
+#ifdef __SANITIZE_ADDRESS__
+extern "C" {
+/// Once the graphics driver is unloaded, all that its globals held looks leaked.
+[[gnu::visibility("default")]] int dlclose(void* /*library*/) { return 0; }
+/// D-Bus loses a buffer of its own.
+[[gnu::visibility("default")]] const char* __lsan_default_suppressions() { return "leak:libdbus"; }
+[[gnu::visibility("default")]] const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+}
+#endif

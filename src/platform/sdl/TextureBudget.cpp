@@ -6,7 +6,8 @@
 
 namespace platform {
 
-constexpr std::size_t kBudgetBytes = 56 << 20;
+/// More than a level with a dialog needs at full size, so nothing comes and goes during play.
+constexpr std::size_t kBudgetBytes = 48 << 20;
 
 void TextureBudget::use(SdlTexture& texture) {
   const auto known = std::ranges::find(uses_, &texture, &Use::texture);
