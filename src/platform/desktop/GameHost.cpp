@@ -8,9 +8,6 @@
 
 namespace platform {
 
-/// How soon a minimised game notices that another thread wants it to quit.
-constexpr std::chrono::milliseconds kBackgroundPatience{500};
-
 std::unique_ptr<GameHost> GameHost::launch(const Options& options, engine::Activity& activity,
                                            void* javaEnvironment) {
   engine::configureLog(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
@@ -55,7 +52,7 @@ void GameHost::run(const std::atomic<bool>& quit) {
 void GameHost::restInBackground(EventPump& events, const std::atomic<bool>& quit) {
   engine::logDebug("window minimised");
   audio_.setSuspended(true);
-  while (events.isInBackground() && !quit && !events.isClosed()) events.wait(kBackgroundPatience);
+  while (events.isInBackground() && !quit && !events.isClosed()) events.wait();
   audio_.setSuspended(false);
 }
 

@@ -20,7 +20,7 @@ class GameHost {
   static std::unique_ptr<GameHost> launch(const Options& options, engine::Activity& activity,
                                           void* javaEnvironment);
 
-  /// Plays until the window is closed or `quit` is set.
+  /// Plays until the window is closed or `quit` is set; another thread must then wake the pump.
   void run(const std::atomic<bool>& quit);
 
  private:

@@ -12,6 +12,7 @@
 #include "platform/desktop/GameHost.h"
 #include "platform/desktop/Options.h"
 #include "platform/jni/JniActivity.h"
+#include "platform/sdl/EventPump.h"
 
 namespace platform {
 namespace {
@@ -25,6 +26,12 @@ bool running = false;
 void setRunning(bool isRunning) {
   const std::unique_lock lock(runningMutex);
   running = isRunning;
+}
+
+void requestQuit() {
+  quitRequested = true;
+  const std::shared_lock lock(runningMutex);
+  if (running) EventPump::wake();
 }
 
 template <class Result>
@@ -77,7 +84,7 @@ JNIEXPORT jint JNICALL Java_zembrovalia_NativeGame_run(JNIEnv* java, jclass, jcl
 }
 
 JNIEXPORT void JNICALL Java_zembrovalia_NativeGame_quit(JNIEnv*, jclass) {
-  platform::quitRequested = true;
+  platform::requestQuit();
 }
 
 JNIEXPORT jint JNICALL Java_zembrovalia_NativeGame_screenHeight(JNIEnv*, jclass) {

@@ -14,9 +14,16 @@ void EventPump::poll() {
   while (SDL_PollEvent(&event)) handle(event);
 }
 
-void EventPump::wait(std::chrono::milliseconds patience) {
+void EventPump::wait() {
+  // For a signal that comes just before the sleep. Long, because SDL spins as a time-out ends.
+  constexpr int kLongestSleepMs = 10'000;
   SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, static_cast<int>(patience.count()))) handle(event);
+  if (SDL_WaitEventTimeout(&event, kLongestSleepMs)) handle(event);
+}
+
+void EventPump::wake() {
+  SDL_Event event{.type = SDL_USEREVENT};
+  SDL_PushEvent(&event);
 }
 
 void EventPump::handle(const SDL_Event& event) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <chrono>
-
 union SDL_Event;
 
 namespace engine {
@@ -21,8 +19,10 @@ class EventPump {
 
   /// Handles the events that have arrived.
   void poll();
-  /// Sleeps until an event arrives, `patience` at most, and handles it.
-  void wait(std::chrono::milliseconds patience);
+  /// Sleeps until an event arrives, and handles it.
+  void wait();
+  /// Ends a `wait` from another thread. The display must exist.
+  static void wake();
 
   /// The window was closed, or the process was asked to end.
   bool isClosed() const { return closed_; }
