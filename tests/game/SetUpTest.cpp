@@ -29,9 +29,10 @@ std::string withObstacles(const DrawnLevel& level,
 
 TEST(SetUp, DealsABoardWithAMoveAndNoLine) {
   Game game({});
-  const DrawnLevel level{.rows = {"RRRR", "RRRR", "RRRR"}, .spareRow = false, .colors = 3};
+  const DrawnLevel level{
+      .rows = {"R R R! R!", "R R R R!", "R! R! R! R"}, .spareRow = false, .colors = 3};
   overrideLevel(level.id, level.line());
-  for (int seed = 0; seed < 30; ++seed) {
+  for (int seed = 0; seed < 100; ++seed) {
     ASSERT_TRUE(game.enter(level.id, seed));
     const autoplay::BoardView view = autoplay::lookAtBoard();
     EXPECT_FALSE(autoplay::workingSwaps(view).empty());

@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "autoplay/Appraiser.h"
+#include "autoplay/Attempt.h"
+#include "autoplay/Children.h"
+#include "autoplay/Swaps.h"
+#include "specials/Cream.h"
+#include "support/TestBoard.h"
+
+namespace autoplay {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Autoplay, TheRulesNoticeADamagedBoard) {
+  const struct {
+    void (*damage)(Cube*, Candy*);
+    const char* breach;
+  } cases[] = {
+      {[](Cube* cube, Candy*) { cube->hasWhat = HAS_NOTHING; }, "mark"},
+      {[](Cube* cube, Candy*) { cube->neighbour(1, 0)->isEmpty = false; }, "reserved"},
+      {[](Cube* cube, Candy*) { cube->isSpBooming = true; }, "booming"},
+      {[](Cube* cube, Candy*) { cube->vacate(); }, "in no cell"},
+      {[](Cube* cube, Candy*) { Cream1::make(GameScene::layerBarrier, cube->position()); },
+       "shares"},
+      {[](Cube*, Candy* candy) {
+         candy->setPosition(candy->position() + Vec2{0, 2});
+       },
+       "centre"},
+      {[](Cube*, Candy* candy) { candy->setScale(0.9f * candy->baseScale); }, "full size"},
+      {[](Cube*, Candy* candy) { candy->setVisible(false); }, "does not show"},
+      {[](Cube*, Candy* candy) { candy->Included = true; }, "grouped"},
+  };
+  for (const auto& [damage, breach] : cases) {
+    const TestBoard board({.rows = {"R ."}});
+    damage(board.cube({0, 0}), board.candy({0, 0}));
+    EXPECT_THAT(checkRestingBoard().value_or(""), HasSubstr(breach));
+  }
+}
+
+TEST(Autoplay, TheLedgerNoticesAWrongCount) {
+  const TestBoard board({.rows = {"R"}});
+  Ledger ledger;
+  for (int* counter :
+       {&Flag::FLAG_GAME_MOVE_TIME, &Flag::FLAG_SCORE_USER, &Flag::FLAG_BRICK_USER,
+        &Flag::FLAG_SNOW_USER, &Flag::FLAG_KING_USER, &Flag::FLAG_FRUIT_LIST_USER[1]}) {
+    ++*counter;
+    EXPECT_TRUE(ledger.check());
+    --*counter;
+  }
+  EXPECT_FALSE(ledger.check());
+  board.candy({0, 0})->leaveBoard();
+  ledger.observe();
+  EXPECT_EQ(ledger.check(), "colour 0: the game counts 0, not 1");
+}
+
+TEST(Autoplay, TheCarefulPlayerPlaysForTheGoal) {
+  // The swap in the bottom row scores less than the one in the top row.
+  const struct {
+    const char* name;
+    Sketch rows;
+    TargetType goal;
+    bool takesBottom;
+  } cases[] = {
+      {"the score", {"G G P G", "#", "#", "R R B R"}, TARGET_BRICK, false},
+      {"ice", {"G G P G", "#", "#", "R_ R B R"}, TARGET_BRICK, true},
+      {"cream", {"G G P G", "#", "1 1", "R R B R"}, TARGET_CREAM, true},
+      {"fruit", {"G G P G", "#", "F", "Rv R B R"}, TARGET_FRUIT, true},
+      {"a timer", {"G G P G", "#", "#", "R@2 R B R"}, TARGET_BRICK, true},
+      {"a special", {"G G P G", "#", "# # R", "R R B R R"}, TARGET_BRICK, true},
+  };
+  for (const auto& [name, rows, goal, takesBottom] : cases) {
+    BoardView view = readSketch(rows);
+    view.goal = goal;
+    view.movesLeft = 10;
+    const Appraiser appraiser(view);
+    const Swap best = std::ranges::max(workingSwaps(view), {},
+                                       [&](Swap swap) { return appraiser.valueOf(swap); });
+    EXPECT_EQ(best.from >= kBoardSide, takesBottom) << name;
+  }
+}
+
+TEST(Autoplay, ALevelThatGoesWrongIsNeverAPlainLoss) {
+  const struct {
+    void (*mishap)();
+    Result result;
+  } cases[] = {
+      {[] {}, Result::Lost},
+      {[] { engine::logWarning("something is missing"); }, Result::Fault},
+      {[] { Flag::FLAG_SCORE_USER = 1; }, Result::Fault},
+      {GameScene::beginPending, Result::Stuck},
+  };
+  for (const auto& [mishap, result] : cases) {
+    Game game({});
+    const DrawnLevel level{.rows = Sketch(5, "RRRRR"), .limit = 2, .creamGoal = 1};
+    overrideLevel(level.id, level.line());
+    game.activity.setHandler("level_start", [mishap = mishap](const auto&) {
+      engine::stage().runningScene()->run(act::after(2, mishap));
+      return 0;
+    });
+    EXPECT_EQ(play(game, {level.id}).result, result);
+  }
+}
+
+TEST(Autoplay, ChildrenShareNothingAndReportInOrder) {
+  using End = ChildReport::End;
+  int shared = 0;
+  std::vector<std::pair<End, std::string>> reports;
+  const auto task = [&](std::size_t index) {
+    if (index == 0) usleep(50'000);
+    if (index == 1) std::raise(SIGKILL);
+    return std::to_string(index) + " saw " + std::to_string(shared++);
+  };
+  runInChildren(4, 2, task, [&](std::size_t, const ChildReport& report) {
+    reports.emplace_back(report.end, report.text);
+  });
+  using testing::Pair;
+  EXPECT_THAT(reports,
+              testing::ElementsAre(Pair(End::Finished, "0 saw 0"), Pair(End::Crashed, testing::_),
+                                   Pair(End::Finished, "2 saw 0"), Pair(End::Finished, "3 saw 0")));
+}
+
+}  // namespace
+}  // namespace autoplay
