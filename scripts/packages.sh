@@ -3,7 +3,8 @@
 PLAY_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libopenal-dev
   libvorbis-dev libsqlite3-dev libpugixml-dev nlohmann-json3-dev libcli11-dev)
 JAVA_PACKAGES=(default-jdk-headless)
-CHECK_PACKAGES=(clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool python3)
+CHECK_PACKAGES=(clang-format clang-tidy libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool
+  python3)
 
 is_installed() {
   case $1 in
