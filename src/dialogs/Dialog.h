@@ -64,6 +64,9 @@ class Dialog : public ColorLayer {
     if (dialog) std::exchange(dialog, nullptr)->removeFromParent();
   }
 
+  /// The dialog's size, which is how far a panel slides to come in or to go.
+  const Size sizeX = contentSize();
+
  private:
   Veil veil_;
   bool exiting_ = false;

@@ -16,7 +16,7 @@ void DialogFail::makeUi_panel() {
   Node* again =
       AddSpriteButton(bg, "btn_tryagain.png", {0.5f, 0.13f}, exitBy([this] { tryAgain(); }));
   awaitPopIn(again, kFirstButtonTag);
-  makeScaleAction(bg, [again] { popLastButton(again, 1); });
+  makeScaleAction(bg, [again] { makeScale_1(again); });
 }
 
 void DialogFail::makeUi_native() {
@@ -27,6 +27,6 @@ void DialogFail::makeUi_native() {
   Node* again = AddSpriteButton_native(
       "btn_tryagain.png", kRightButtonX, kFirstButtonTag, [this] { tryAgain(); },
       "btn_tryagain_pressed.png");
-  popButton(menu, nativeButtonScale());
-  popLastButton(again, nativeButtonScale());
+  makeScale_0(menu);
+  makeScale_1(again);
 }

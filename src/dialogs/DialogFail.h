@@ -15,4 +15,8 @@ class DialogFail : public ResultDialog {
   void makeUi_panel() override;
   void makeUi_native() override;
   void tryAgain() { startChosenLevel(this, kRaisedGiftZ); }
+
+  // The pop-ins of the menu button and of the try-again button.
+  static void makeScale_0(Node* button) { popButton(button, 1); }
+  static void makeScale_1(Node* button) { popLastButton(button, 1); }
 };

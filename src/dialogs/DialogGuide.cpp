@@ -92,7 +92,7 @@ void DialogGuide::makeCandy() {
   for (const int cell : lesson().plainCells) addCopy(cell);
   for (const auto& [cell, direction] : lesson().drags) {
     Sprite* copy = addCopy(cell);
-    pulse(copy);
+    makeScaleAction(copy);
     handleSprite(copy, direction);
   }
   const auto& [first, second] = lesson().drags;
@@ -111,7 +111,7 @@ std::string DialogGuide::getResFromCube(const Cube* cube) {
   return candy ? candy->resName : std::string();
 }
 
-void DialogGuide::pulse(Node* copy) {
+void DialogGuide::makeScaleAction(Node* copy) {
   const float scale = copy->scale();
   copy->run(act::forever(act::sequence(act::scaleTo(kPulseSeconds, scale * 1.1f),
                                        act::scaleTo(kPulseSeconds, scale))));

@@ -32,7 +32,8 @@ class DialogGuide : public Dialog {
   void makeCandy();
   Sprite* addCopy(int cell);
   static std::string getResFromCube(const Cube* cube);
-  static void pulse(Node* copy);
+  /// The endless pulse.
+  static void makeScaleAction(Node* copy);
   void handleSprite(Node* copy, Direction direction);
   static void makeSwap();
 

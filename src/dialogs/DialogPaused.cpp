@@ -14,7 +14,6 @@ constexpr int kSoundTag = 200;
 /// The row of switches and buttons: its height on the panel, and the scale it settles at.
 constexpr float kRowY = 0.28f;
 constexpr float kControlScale = 0.95f;
-constexpr float kSecondsBetweenPops = 0.1f;
 
 float panelY() {
   if (!Flag::flag_has_native) return Flag::Win_H / 2;
@@ -59,15 +58,23 @@ void DialogPaused::Move_out(Node* panel) {
 }
 
 void DialogPaused::popControlsIn(Node* panel) {
-  float wait = 0;
-  for (const int tag : {kMusicTag, kSoundTag, kFirstButtonTag, kSecondButtonTag}) {
-    Node* control = panel->childWithTag(tag);
-    engine::Action pop =
-        act::sequence(act::delay(wait), popIn(control, kControlScale, {.settleSeconds = 0.125f}));
-    if (tag == kSecondButtonTag) pop = act::sequence(std::move(pop), showPendingPopUp());
-    control->run(std::move(pop));
-    wait += kSecondsBetweenPops;
-  }
+  makeScale_01(panel->childWithTag(kMusicTag));
+  makeScale_02(panel->childWithTag(kSoundTag));
+  makeScale_1(panel->childWithTag(kFirstButtonTag));
+  makeScale_2(panel->childWithTag(kSecondButtonTag));
+}
+
+engine::Action DialogPaused::popInAfter(float seconds, Node* control) {
+  return act::sequence(act::delay(seconds),
+                       popIn(control, kControlScale, {.settleSeconds = 0.125f}));
+}
+
+void DialogPaused::makeScale_01(Node* box) { box->run(popInAfter(0, box)); }
+void DialogPaused::makeScale_02(Node* box) { box->run(popInAfter(0.1f, box)); }
+void DialogPaused::makeScale_1(Node* button) { button->run(popInAfter(0.2f, button)); }
+
+void DialogPaused::makeScale_2(Node* button) {
+  button->run(act::sequence(popInAfter(0.3f, button), showPendingPopUp()));
 }
 
 bool DialogPaused::beginReturn() {

@@ -26,7 +26,15 @@ class DialogPaused : public Dialog {
   static void addSwitch(const engine::CheckBox::Pictures& pictures, float x, int tag, bool on,
                         void (*apply)(bool on));
   static void Move_out(Node* panel);
+
   static void popControlsIn(Node* panel);
+  static engine::Action popInAfter(float seconds, Node* control);
+  // The pop-ins, from left to right: music, sound, menu, retry.
+  static void makeScale_01(Node* box);
+  static void makeScale_02(Node* box);
+  static void makeScale_1(Node* button);
+  static void makeScale_2(Node* button);
+
   static bool beginReturn();
   static void returnToPlay();
   void retry();

@@ -10,8 +10,10 @@ void DialogRate::makeUi() {
   bg = addPanel("dialog_rate.png");
   AddSpriteButton(bg, "btn_rate_fail.png", kAcceptAt, exitBy(accept));
   AddSpriteButton(bg, "btn_close.png", kCloseAt, exitBy([this] { decline(); }));
-  bg->run(act::sequence(drop(), bounce()));
+  Move_out(bg);
 }
+
+void DialogRate::Move_out(Node* panel) const { panel->run(act::sequence(drop(), bounce())); }
 
 void DialogRate::accept() {
   grant(Flag::FLAG_GAME_MOVE_TIME + kRewardMoves);

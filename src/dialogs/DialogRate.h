@@ -14,6 +14,7 @@ class DialogRate : public OfferDialog {
 
  private:
   void makeUi() override;
+  void Move_out(Node* panel) const;
   static void accept();
   void decline() const;
 };

@@ -73,12 +73,12 @@ std::vector<Vec2> DialogTarget::getPointList(Size plate, int count, bool high) {
 
 void DialogTarget::Move_out(Node* plate) {
   Flag::playSound(SoundId::PanelSlides);
-  plate->run(act::sequence(slide(0.25f, {contentSize().width, 0}), slide(0.1f, {10, 0}),
+  plate->run(act::sequence(slide(0.25f, {sizeX.width, 0}), slide(0.1f, {10, 0}),
                            slide(0.1f, {-10, 0}), act::call([this, plate] { Move_back(plate); })));
 }
 
 void DialogTarget::Move_back(Node* plate) {
-  plate->run(act::sequence(act::delay(kRestSeconds), slide(0.1f, {-contentSize().width, 0}),
+  plate->run(act::sequence(act::delay(kRestSeconds), slide(0.1f, {-sizeX.width, 0}),
                            act::call(startPlay)));
 }
 

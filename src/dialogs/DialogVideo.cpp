@@ -47,11 +47,13 @@ void DialogVideo::makeUi() {
 }
 
 void DialogVideo::Move_out(Node* panel) const {
-  const auto popVideoButton = [video = panel->childWithTag(kFirstButtonTag)] {
-    video->run(popIn(video, 1, {.growSeconds = 0.15f, .settleSeconds = 0.08f}));
-  };
+  const auto popVideoButton = [panel] { makeScale_1(panel->childWithTag(kFirstButtonTag)); };
   panel->run(act::sequence(drop(), act::call(popVideoButton), bounce(),
                            act::call([] { isMoving = false; })));
+}
+
+void DialogVideo::makeScale_1(Node* button) {
+  button->run(popIn(button, 1, {.growSeconds = 0.15f, .settleSeconds = 0.08f}));
 }
 
 void DialogVideo::func() {

@@ -25,6 +25,8 @@ class DialogVideo : public OfferDialog {
  private:
   void makeUi() override;
   void Move_out(Node* panel) const;
+  /// The pop-in of the video button.
+  static void makeScale_1(Node* button);
   /// One tick of the countdown.
   void func();
   static void reward();

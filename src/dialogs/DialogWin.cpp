@@ -36,6 +36,11 @@ constexpr float kFireworksStart = 0.6f;
 /// Above the dialog.
 constexpr int kFireworkZ = 10;
 
+void addStars(Node* plate, int stars, float heightFraction) {
+  addAt(plate, Flag::getSpriteOrBlank(kStarFrames[stars]),
+        plate->contentSize().at(0.5f, heightFraction));
+}
+
 }  // namespace
 
 DialogWin* DialogWin::make() {
@@ -60,7 +65,7 @@ bool DialogWin::init() {
 void DialogWin::makeUi_panel() {
   bg = addLevelPanel("dialog_win.png");
   addScores(bg, {0.75f, 0.33f}, {0.75f, 0.22f});
-  addStarRate_new(bg, 271.f / 428);
+  addStarRate_new(bg, Flag::getStarRate());
 
   AddSpriteButton(bg, "btn_close.png", {0.97f, 0.85f}, exitBy(goToMap));
   Node* again = AddSpriteButton(bg, "btn_tryagain.png", {0.3f, 0.03f},
@@ -72,8 +77,8 @@ void DialogWin::makeUi_panel() {
   awaitPopIn(again, kFirstButtonTag);
   awaitPopIn(next, kSecondButtonTag);
   makeScaleAction(bg, [again, next] {
-    popButton(again, kPanelButtonScale);
-    popLastButton(next, kPanelButtonScale);
+    makeScale_1(again);
+    makeScale_2(next);
   });
 }
 
@@ -84,14 +89,14 @@ void DialogWin::makeUi_native() {
     chooseNextLevel(kChapterCount);
     startChosenLevel(this, kRaisedGiftZ);
   });
-  popButton(menu, nativeButtonScale());
-  popLastButton(next, nativeButtonScale());
+  makeScale_1(menu);
+  makeScale_2(next);
 
   const Vec2 place{Flag::Win_W / 2, Flag::Y_button + 0.27f * Flag::Win_H};
   Node* plate = addAt(this, Flag::getSpriteByTex("txt_win.png"), place, Flag::byPhone(1, 0.8f),
                       /*zOrder=*/2);
   addScores(plate, {0.8f, 0.265f}, {0.8f, 0.1f});
-  addStarRate_new(plate, 140.f / 260);
+  addStarRate_native_new(plate, Flag::getStarRate());
 }
 
 void DialogWin::addScores(Node* plate, Vec2 scoreAt, Vec2 bestAt) const {
@@ -103,10 +108,15 @@ void DialogWin::addScores(Node* plate, Vec2 scoreAt, Vec2 bestAt) const {
   add(bestScore, bestAt);
 }
 
-void DialogWin::addStarRate_new(Node* plate, float heightFraction) {
-  addAt(plate, Flag::getSpriteOrBlank(kStarFrames[Flag::getStarRate()]),
-        plate->contentSize().at(0.5f, heightFraction));
+void DialogWin::addStarRate_new(Node* panel, int stars) { addStars(panel, stars, 271.f / 428); }
+
+void DialogWin::addStarRate_native_new(Node* plate, int stars) {
+  addStars(plate, stars, 140.f / 260);
 }
+
+void DialogWin::makeScale_1(Node* button) { popButton(button, kPanelButtonScale); }
+
+void DialogWin::makeScale_2(Node* button) { popLastButton(button, kPanelButtonScale); }
 
 void DialogWin::chooseNextLevel(int lastChapter) {
   if (GameScene::GAME_LEVEL < kLevelsPerChapter) {

@@ -18,7 +18,12 @@ class DialogWin : public ResultDialog {
   void makeUi_native() override;
   /// At these fractions of the plate's size.
   void addScores(Node* plate, Vec2 scoreAt, Vec2 bestAt) const;
-  static void addStarRate_new(Node* plate, float heightFraction);
+  static void addStarRate_new(Node* panel, int stars);
+  static void addStarRate_native_new(Node* plate, int stars);
+
+  // The pop-ins of the left and of the right button.
+  static void makeScale_1(Node* button);
+  static void makeScale_2(Node* button);
 
   /// Moves on to the next level; beyond `lastChapter` there is only that chapter's last.
   static void chooseNextLevel(int lastChapter);

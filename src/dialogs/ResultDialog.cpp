@@ -11,8 +11,13 @@ constexpr int kPressedImageTag = 100;
 
 float buttonRowY() {
   const float buttonHeight = pictureSize("btn_continue.png").height;
-  const float buttonRowOffset = 0.45f * buttonHeight;
-  return Flag::Y_button + buttonRowOffset - Flag::byPhone(0, 0.15f) * buttonHeight;
+  const float buttonRaise = 0.45f * buttonHeight;
+  const float buttonRowOffset = buttonRaise - Flag::byPhone(0, 0.15f) * buttonHeight;
+  return Flag::Y_button + buttonRowOffset;
+}
+
+float settledScale(float panelScale) {
+  return Flag::flag_has_native ? Flag::byPhone(1, 0.7f) : panelScale;
 }
 
 engine::TouchListener showingWhileHeld(Node* image, const engine::TouchListener& tap) {
@@ -61,10 +66,10 @@ Sprite* ResultDialog::AddSpriteButton_native(std::string_view image, float x, in
   return button;
 }
 
-float ResultDialog::nativeButtonScale() { return Flag::byPhone(1, 0.7f); }
+void ResultDialog::popButton(Node* button, float panelScale) {
+  button->run(popIn(button, settledScale(panelScale), {}));
+}
 
-void ResultDialog::popButton(Node* button, float scale) { button->run(popIn(button, scale, {})); }
-
-void ResultDialog::popLastButton(Node* button, float scale) {
-  button->run(act::sequence(popIn(button, scale, {}), showPendingPopUp()));
+void ResultDialog::popLastButton(Node* button, float panelScale) {
+  button->run(act::sequence(popIn(button, settledScale(panelScale), {}), showPendingPopUp()));
 }

@@ -20,9 +20,8 @@ class ResultDialog : public Dialog {
   /// shows while the button is held.
   Sprite* AddSpriteButton_native(std::string_view image, float x, int tag, Callback leave,
                                  std::string_view pressedImage = {});
-  /// The scale at which the row's buttons settle.
-  static float nativeButtonScale();
 
-  static void popButton(Node* button, float scale);
-  static void popLastButton(Node* button, float scale);
+  // On a panel a button settles at `panelScale`; the row has a scale of its own.
+  static void popButton(Node* button, float panelScale);
+  static void popLastButton(Node* button, float panelScale);
 };
