@@ -10,9 +10,6 @@
 
 namespace {
 
-/// The pictures that are read in the background.
-constexpr std::array reslist{"startbg0.jpg", "num1.png"};
-
 constexpr std::array sheetList{
     "zembrovalia-vorna-start.plist",
     "zembrovalia-vorna-yuansu.plist",
@@ -38,11 +35,11 @@ constexpr int kFramesAfterLoading = 30;
 
 bool HelloWorld::init() {
   if (!Layer::init()) return false;
-  logDebug("reslist size is : %d", static_cast<int>(reslist.size()));
+  addResIntoList();
   Flag::SCALE_Y = Flag::Win_H / kPictureHeight;
   logDebug("Flag::SCALE_Y----%f", Flag::SCALE_Y);
   LoadingScene::addLoadingPicture(this);
-  for (const char* picture : reslist) {
+  for (const std::string& picture : reslist) {
     engine::assets().loadPictureAsync(
         picture,
         [self = Handle<HelloWorld>(this)](const engine::Frame&) { self->loadingCallBack(); });
@@ -50,6 +47,11 @@ bool HelloWorld::init() {
   enableBackKey();
   scheduleUpdate();
   return true;
+}
+
+void HelloWorld::addResIntoList() {
+  reslist = {"startbg0.jpg", "num1.png"};
+  logDebug("reslist size is : %d", static_cast<int>(reslist.size()));
 }
 
 void HelloWorld::update(float /*seconds*/) {

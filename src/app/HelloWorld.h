@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "state/EngineNames.h"
 
@@ -18,10 +20,13 @@ class HelloWorld : public Layer {
   void onKeyReleased() override;
 
  private:
+  void addResIntoList();
   void loadingCallBack() { ++sum; }
   void loadNext();
   bool isDone() const;
 
+  /// The pictures that are read in the background.
+  std::vector<std::string> reslist;
   /// Pictures that have arrived, or have failed to.
   std::size_t sum = 0;
   /// Starts again from 0 after the last load.

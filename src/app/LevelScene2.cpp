@@ -12,6 +12,7 @@
 
 namespace {
 
+constexpr int kPageCount = kMapChapters + 1;
 constexpr int kPagesZ = 4;
 /// The pages stand this much of the window's height above its bottom.
 constexpr float kPageRaise = 0.2f;
@@ -25,19 +26,24 @@ Node* addPicture(Node* page, const char* frame, float smallPhoneScale) {
 
 }  // namespace
 
-LevelScene2::LevelScene2() : PagedLayer(CURRENT_PAGE_NUM, kMapChapters + 1) {
+LevelScene2::LevelScene2() : PagedLayer(CURRENT_PAGE_NUM, kPageCount) {
   flag_fresh_smalllevel = false;
 }
 
 bool LevelScene2::init() {
   if (!PagedLayer::init()) return false;
   ADUtil::showIcon();
-  addBackground(this, "bg_levelscene.jpg");
-  addDots(Flag::byPhone(1, 0.8f));
-
-  const std::vector<Node*> pages = addPages(Flag::Win_H * kPageRaise, kPagesZ);
-  const int numpage = static_cast<int>(pages.size()) - 1;
+  const Node* pageContainer = addPages(Flag::Win_H * kPageRaise, kPagesZ);
+  const Vector<Node>& pages = pageContainer->children();
+  const int numpage = kPageCount - 1;
   logDebug("numpage : %d", numpage);
+
+  addBackground(this, "bg_levelscene.jpg");
+  const std::vector<Vec2> dotPoints =
+      getDotPoints(Flag::Win_H * kDotRowY, Flag::Win_W * kDotSpacing, kPageCount);
+  logDebug("dotPoints.size() : %d", static_cast<int>(dotPoints.size()));
+  addDots(dotPoints, Flag::byPhone(1, 0.8f));
+
   for (int page = 0; page < numpage; ++page) {
     addTitle(pages[page], page + 1, 1 - kPageRaise);
     makeStageSprite(pages[page], page + 1);

@@ -21,7 +21,11 @@ bool LoadingScene::init() {
 
 void LoadingScene::addLoadingPicture(Node* parent) {
   addBackground(parent, "loading.jpg");
-  addParticles(parent, "play_effect_particle_loading.plist", Flag::windowPoint(0.5f, 0.6825f));
+  makePartical(parent, Flag::windowPoint(0.5f, 0.6825f));
+}
+
+void LoadingScene::makePartical(Node* parent, Vec2 position) {
+  addParticles(parent, "play_effect_particle_loading.plist", position);
 }
 
 void LoadingScene::onEnter() {

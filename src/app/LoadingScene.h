@@ -13,4 +13,7 @@ class LoadingScene : public Layer {
 
   bool init() override;
   void onEnter() override;
+
+ private:
+  static void makePartical(Node* parent, Vec2 position);
 };

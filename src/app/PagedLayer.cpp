@@ -21,22 +21,23 @@ bool PagedLayer::init() {
   return true;
 }
 
-void PagedLayer::addDots(float scale) {
-  dotPoints = pointsInRow(Flag::windowPoint(0.5f, 0.15f), Flag::Win_W * 0.08f, pageCount_);
-  logDebug("dotPoints.size() : %d", static_cast<int>(dotPoints.size()));
-  for (const Vec2 point : dotPoints)
-    addAt(this, Flag::getSpriteOrBlank("page_dot1.png"), point, scale);
-  currentPageDot =
-      addAt(this, Flag::getSpriteOrBlank("page_dot0.png"), dotPoints[currentPage_], scale);
+std::vector<Vec2> PagedLayer::getDotPoints(float y, float spacing, int n) {
+  return pointsInRow({Flag::Win_W / 2, y}, spacing, n);
 }
 
-std::vector<Node*> PagedLayer::addPages(float raise, int zOrder) {
-  pageContainer = addAt(this, Layer::create(), {-Flag::Win_W * currentPage_, raise}, 1, zOrder);
-  std::vector<Node*> pages;
-  for (int page = 0; page < pageCount_; ++page) {
-    pages.push_back(addAt(pageContainer, Layer::create(), {Flag::Win_W * page, 0}));
-  }
-  return pages;
+void PagedLayer::addDots(const std::vector<Vec2>& points, float scale) {
+  dotPlaces_ = points;
+  for (const Vec2 point : points)
+    addAt(this, Flag::getSpriteOrBlank("page_dot1.png"), point, scale);
+  currentPageDot =
+      addAt(this, Flag::getSpriteOrBlank("page_dot0.png"), points[currentPage_], scale);
+}
+
+Node* PagedLayer::addPages(float raise, int zOrder) {
+  pages_ = addAt(this, Layer::create(), {-Flag::Win_W * currentPage_, raise}, 1, zOrder);
+  for (int page = 0; page < pageCount_; ++page)
+    addAt(pages_, Layer::create(), {Flag::Win_W * page, 0});
+  return pages_;
 }
 
 bool PagedLayer::press(Node* picture, Vec2 location) {
@@ -49,7 +50,6 @@ bool PagedLayer::press(Node* picture, Vec2 location) {
 }
 
 bool PagedLayer::onTouchBegan(Vec2 location) {
-  logDebug("layer - touch begin");
   touchStart = location;
   isSwiped = false;
   return true;
@@ -63,7 +63,6 @@ void PagedLayer::onTouchMoved(Vec2 location) {
 }
 
 void PagedLayer::onTouchEnded(Vec2 /*location*/) {
-  logDebug("==========layer - touch end===============");
   touchStart = {};
   isSwiped = false;
 }
@@ -77,10 +76,10 @@ void PagedLayer::movePage(bool toNext) {
   const auto arrive = [this, page, toNext] {
     currentPage_ = page;
     isPageMoving = false;
-    currentPageDot->setPosition(dotPoints[page]);
+    currentPageDot->setPosition(dotPlaces_[page]);
     onPageMoved(page, toNext);
   };
-  pageContainer->run(
+  pages_->run(
       act::sequence(act::moveBy(kMoveSeconds, {-Flag::Win_W * step, 0}), act::call(arrive)));
 }
 

@@ -13,9 +13,17 @@ class PagedLayer : public Layer {
   /// `currentPage` is a static, so that the menu opens where it was left.
   PagedLayer(int& currentPage, int pageCount) : currentPage_(currentPage), pageCount_(pageCount) {}
 
-  void addDots(float scale);
-  /// Returns the pages, empty and as large as the window.
-  std::vector<Node*> addPages(float raise, int zOrder);
+  /// The row of dots, in fractions of the window: its height, and the distance between two.
+  static constexpr float kDotRowY = 0.15f;
+  static constexpr float kDotSpacing = 0.08f;
+
+  /// `n` points on the row `y`, centred in the window.
+  static std::vector<Vec2> getDotPoints(float y, float spacing, int n);
+  /// One point for each page.
+  void addDots(const std::vector<Vec2>& points, float scale);
+  /// Returns the layer that a swipe moves. Its children are the pages, empty and as large as the
+  /// window.
+  Node* addPages(float raise, int zOrder);
 
   /// Pulses a picture under a touch, with the button sound, and answers whether it was hit.
   static bool press(Node* picture, Vec2 location);
@@ -41,8 +49,8 @@ class PagedLayer : public Layer {
 
   int& currentPage_;
   int pageCount_;
-  Node* pageContainer = nullptr;
-  std::vector<Vec2> dotPoints;
+  Node* pages_ = nullptr;
+  std::vector<Vec2> dotPlaces_;
   Node* currentPageDot = nullptr;
   bool isPageMoving = false;
   bool isSwiped = false;

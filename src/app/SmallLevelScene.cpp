@@ -41,13 +41,18 @@ bool SmallLevelScene::init() {
   logDebug("bgindex --- %d", chapterShown() - 1);
   addBackground(this, chapterLook(chapterShown()).background);
   addTitle(this, chapterShown(), 1);
-  addDots(Flag::byPhone(0.8f, 0.6f));
+  const std::vector<Vec2> pageDotPositions =
+      getDotPoints(Flag::Win_H * kDotRowY, Flag::Win_W * kDotSpacing, kPageCount);
+  addDots(pageDotPositions, Flag::byPhone(0.8f, 0.6f));
 
+  const Node* pageMover = addPages(/*raise=*/0, /*zOrder=*/0);
   const std::vector<Vec2> grid = getGridPoints();
+  std::vector<Node*> levelIcons;
   int level = 0;
-  for (Node* page : addPages(/*raise=*/0, /*zOrder=*/0)) {
-    for (const Vec2 point : grid) addLevelIcon(page, point, ++level);
+  for (Node* page : pageMover->children()) {
+    for (const Vec2 point : grid) levelIcons.push_back(addLevelIcon(page, point, ++level));
   }
+  for (Node* icon : levelIcons) makeEvents(icon);
   Flag::submitLevels(DataLevel::getAllLevels());
   return true;
 }
@@ -66,23 +71,26 @@ std::vector<Vec2> SmallLevelScene::getGridPoints() {
   return points;
 }
 
-void SmallLevelScene::addLevelIcon(Node* page, Vec2 position, int level) {
+Node* SmallLevelScene::addLevelIcon(Node* page, Vec2 position, int level) {
   const int state = DataLevel::getLevelData(chapterShown(), level, LEVEL_LOCKED);
   Node* icon =
       addAt(page, Flag::getSpriteOrBlank(kIconFrames[state]), position, Flag::byPhone(0.9f, 0.75f));
   icon->setTag(level - 1);
-  makeLevelLabel(icon, level)->setVisible(state != LEVEL_LOCKED);
-  if (state != LEVEL_LOCKED) makeEvents(icon);
+  makeLevelLabel(icon, level);
+  return icon;
 }
 
-Node* SmallLevelScene::makeLevelLabel(Node* icon, int level) {
+void SmallLevelScene::makeLevelLabel(Node* icon, int level) {
   Node* number = addAt(icon, engine::Text::create(Flag::int_string(level), kLevelIconFont),
                        icon->contentSize().at(0.5f, 0.66f), 1 / icon->scale());
   number->setTag(kNumberTag);
-  return number;
 }
 
 void SmallLevelScene::makeEvents(Node* icon) {
+  if (!DataLevel::isOpen(chapterShown(), icon->tag() + 1)) {
+    icon->childWithTag(kNumberTag)->setVisible(false);
+    return;
+  }
   icon->listenToTouches({
       .began = [icon](Vec2 location) { return !flag_selected && press(icon, location); },
       .ended =
@@ -100,6 +108,16 @@ void SmallLevelScene::chooseLevel(Node* icon) {
   GameScene::GAME_CHARPTER = chapterShown();
   GameScene::GAME_LEVEL = levelIndex;
   icon->run(act::after(kOpeningSeconds, [this] { startChosenLevel(this); }));
+}
+
+bool SmallLevelScene::onTouchBegan(Vec2 location) {
+  logDebug("layer - touch begin");
+  return PagedLayer::onTouchBegan(location);
+}
+
+void SmallLevelScene::onTouchEnded(Vec2 location) {
+  PagedLayer::onTouchEnded(location);
+  logDebug("==========layer - touch end===============");
 }
 
 void SmallLevelScene::onPageMoved(int page, bool toNext) {

@@ -24,11 +24,14 @@ class SmallLevelScene : public PagedLayer {
   static inline bool flag_selected = false;
 
  private:
-  void addLevelIcon(Node* page, Vec2 position, int level);
-  static Node* makeLevelLabel(Node* icon, int level);
+  static Node* addLevelIcon(Node* page, Vec2 position, int level);
+  static void makeLevelLabel(Node* icon, int level);
+  /// An open level takes taps; a locked one hides its number.
   void makeEvents(Node* icon);
   void chooseLevel(Node* icon);
 
+  bool onTouchBegan(Vec2 location) override;
+  void onTouchEnded(Vec2 location) override;
   void onPageMoved(int page, bool toNext) override;
   Scene* createPreviousScene() override;
 };

@@ -4,6 +4,7 @@
 
 #include "app/LevelScene2.h"
 #include "engine/Engine.h"
+#include "engine/Widgets.h"
 #include "state/ADUtil.h"
 #include "state/DataLevel.h"
 #include "state/Flag.h"
@@ -12,6 +13,11 @@
 #include "state/Switches.h"
 
 namespace {
+
+// The buttons' names.
+constexpr std::string_view kPlay = "btn_game_play";
+constexpr std::string_view kRate = "button_rate";
+constexpr std::string_view kCharts = "button_charts";
 
 constexpr int kButtonZ = 1;
 constexpr float kSecondsUntilPulse = 0.5f;
@@ -33,67 +39,71 @@ float cellSide() {
 
 }  // namespace
 
-void StartScene::measureLayout() {
-  Flag::Len = cellSide();
-  logDebug("Len is : %f", Flag::Len);
-  Flag::Y_button = static_cast<int>(static_cast<float>(Flag::get_Y_Button()) / Flag::scanel_change);
-  logDebug("Flag::Y_button --- %d", Flag::Y_button);
-}
-
 bool StartScene::init() {
   if (!Layer::init()) return false;
   enableBackKey();
   addBackground(this, "startbg0.jpg");
+  Flag::Len = cellSide();
+  logDebug("Len is : %f", Flag::Len);
   addAt(this, Flag::getSpriteOrBlank("logo_all.png"), Flag::windowPoint(0.5f, 0.95f * 670 / 800),
         pieceScale());
-  addPlayButton();
-  addBottomRow();
+  addButtons();
   ADUtil::showIcon();
+  addSwitches();
   if (Flag::flag_en_music) Flag::playMusic(kGameMusic);
-  measureLayout();
+
+  scheduleUpdate();
+  run(act::after(kSecondsUntilPulse, [] { flag_set = true; }));
+
+  Flag::Y_button = static_cast<int>(static_cast<float>(Flag::get_Y_Button()) / Flag::scanel_change);
+  logDebug("Flag::Y_button --- %d", Flag::Y_button);
   return true;
 }
 
-Node* StartScene::addButton(std::string_view image, Vec2 position, std::function<void()> action) {
-  auto* button = engine::Button::create(image, [action = std::move(action)](auto*) {
-    Flag::playSound(SoundId::Button);
-    action();
-  });
+void StartScene::update(float /*seconds*/) {
+  if (std::exchange(flag_set, false)) makeScaleAction(playButton);
+}
+
+void StartScene::addButtons() {
+  playButton = addButton(kPlay, "btn_play_big.png", Flag::windowPoint(0.5f, 0.45f));
+  makeScale_Play(playButton);
+  addButton(kRate, "btn_rate.png", rowPlace(1));
+  addButton(kCharts, "btn_charts.png", rowPlace(1.5f))->setVisible(false);
+}
+
+Node* StartScene::addButton(std::string_view name, std::string_view image, Vec2 position) {
+  auto* button =
+      engine::Button::create(image, [name](Node* sender) { onButtonClick(sender, name); });
   return addAt(this, button, position, pieceScale(), kButtonZ);
 }
 
-void StartScene::addSwitch(std::string_view box, std::string_view mark, Vec2 position, bool on,
-                           void (*apply)(bool on)) {
-  auto* checkBox = engine::CheckBox::create({box, box, mark, mark}, [apply](Node* self, bool off) {
-    apply(!off);
-    Flag::pressedAction(self);
-  });
-  checkBox->setChecked(!on);
-  addAt(this, checkBox, position, pieceScale());
-}
-
-void StartScene::addPlayButton() {
-  playButton = addButton("btn_play_big.png", Flag::windowPoint(0.5f, 0.45f), [this] {
-    playButton->run(act::after(kSecondsUntilMap,
-                               [] { engine::stage().replaceScene(LevelScene2::createScene()); }));
-  });
-  makeScale_Play(playButton);
-  run(act::after(kSecondsUntilPulse, [this] { makeScaleAction(playButton); }));
-}
-
-void StartScene::addBottomRow() {
-  addButton("btn_rate.png", rowPlace(1), [] {
+void StartScene::onButtonClick(Node* sender, std::string_view name) {
+  Flag::playSound(SoundId::Button);
+  if (name == kPlay) {
+    sender->run(act::after(kSecondsUntilMap,
+                           [] { engine::stage().replaceScene(LevelScene2::createScene()); }));
+  } else if (name == kRate) {
     logDebug("rate ....");
     Rate_GooglePlay();
-  });
-  Node* charts = addButton("btn_charts.png", rowPlace(1.5f), [] {
+  } else if (name == kCharts) {
     logDebug("rank ....");
     Rank_GooglePlay();
-  });
-  charts->setVisible(false);
+  }
+}
 
-  addSwitch("music0.png", "music1.png", rowPlace(-1), DataLevel::getEnMusic(), SelectedEvent_Music);
-  addSwitch("sound0.png", "sound1.png", rowPlace(0), DataLevel::getEnSound(), SelectedEvent_Sound);
+void StartScene::addSwitches() {
+  musicCheckBox = addSwitch("music0.png", "music1.png", rowPlace(-1), DataLevel::getEnMusic(),
+                            &StartScene::SelectedEvent_Music);
+  soundCheckBox = addSwitch("sound0.png", "sound1.png", rowPlace(0), DataLevel::getEnSound(),
+                            &StartScene::SelectedEvent_Sound);
+}
+
+Node* StartScene::addSwitch(std::string_view box, std::string_view mark, Vec2 position, bool on,
+                            void (StartScene::*changed)(bool on)) {
+  auto* checkBox = engine::CheckBox::create(
+      {box, box, mark, mark}, [this, changed](Node*, bool off) { (this->*changed)(!off); });
+  checkBox->setChecked(!on);
+  return addAt(this, checkBox, position, pieceScale());
 }
 
 void StartScene::makeScale_Play(Node* button) {
@@ -111,11 +121,13 @@ void StartScene::makeScaleAction(Node* button) {
 void StartScene::SelectedEvent_Music(bool on) {
   logDebug("%s", on ? "Music On" : "Music Off");
   switchMusic(on);
+  Flag::pressedAction(musicCheckBox);
 }
 
 void StartScene::SelectedEvent_Sound(bool on) {
   logDebug("%s", on ? "Sound On" : "Sound Off");
   switchSound(on);
+  Flag::pressedAction(soundCheckBox);
 }
 
 void StartScene::Rate_GooglePlay() { logAndCallJava("call rate", kRateMethod); }
