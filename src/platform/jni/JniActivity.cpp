@@ -62,21 +62,24 @@ std::optional<int> JniActivity::call(const JavaMethod& method,
                                      std::initializer_list<int> arguments) {
   JNIEnv* java = environment();
   if (!java) return std::nullopt;
-  const jmethodID id = find(*java, method);
-  if (!id) return std::nullopt;
-  jobject object = nullptr;
-  if (method.kind == JavaMethod::Kind::Instance) {
-    object = activityObject(*java);
-    if (!object) return std::nullopt;
-  }
+  if (method.kind == JavaMethod::Kind::Static) return callOn(*java, nullptr, method, arguments);
 
+  const jobject object = activityObject(*java);
+  if (!object) return std::nullopt;
+  const std::optional<int> result = callOn(*java, object, method, arguments);
+  java->DeleteLocalRef(object);
+  return result;
+}
+
+std::optional<int> JniActivity::callOn(JNIEnv& java, jobject object, const JavaMethod& method,
+                                       std::initializer_list<int> arguments) const {
+  const jmethodID id = find(java, method);
+  if (!id) return std::nullopt;
   std::vector<jvalue> values;
   for (const int argument : arguments) values.push_back({.i = argument});
   const int result =
-      invoke(*java, class_, object, id, std::string_view(method.signature).back(), values.data());
-  const bool failed = threw(*java, method);
-  if (object) java->DeleteLocalRef(object);
-  if (failed) return std::nullopt;
+      invoke(java, class_, object, id, std::string_view(method.signature).back(), values.data());
+  if (threw(java, method)) return std::nullopt;
   return result;
 }
 

@@ -22,6 +22,9 @@ class JniActivity final : public engine::Activity {
   /// Null on a thread that Java does not know.
   JNIEnv* environment() const;
   jmethodID find(JNIEnv& java, const engine::JavaMethod& method) const;
+  /// `object` is null for a static method.
+  std::optional<int> callOn(JNIEnv& java, jobject object, const engine::JavaMethod& method,
+                            std::initializer_list<int> arguments) const;
   /// A local reference, or null.
   jobject activityObject(JNIEnv& java) const;
 
