@@ -21,7 +21,7 @@ void Boom::makeGrownAction(Candy* candy) {
 void Boom::onActionFinishing(Candy* candy) {
   candy->isSpMaking = false;
   if (!candy->makeGroupCrush3() && MoveBonus::TIMES > 0 && !candy->isKing()) {
-    MoveBonus::listMoveBonus.emplace_back(candy);
+    MoveBonus::addLatecomer(candy);
   }
 }
 

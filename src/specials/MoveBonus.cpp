@@ -13,6 +13,10 @@ constexpr int kSecondsPerFlight = 5;
 /// How long a cell stands bare between its plain candy and its special.
 constexpr float kReplaceSeconds = 0.15f;
 
+/// On some boards of three colours each special makes more than one new one, and the bonus, which
+/// cannot be paused, would feed itself for good.
+constexpr int kMostLatecomers = 20;
+
 int costOfFlight() { return Flag::flag_mode_move_or_time == MODE_TIME ? kSecondsPerFlight : 1; }
 
 bool isEligible(const Candy* candy) {
@@ -24,7 +28,7 @@ bool isEligible(const Candy* candy) {
 MoveBonus::MoveBonus() {
   listMoveBonus.clear();
   listMoveBonus_cube.clear();
-  size_movebonus = sizeOfCandy_Common = sizeOfCandy_sp = TIMES_TURN = CNT = 0;
+  size_movebonus = sizeOfCandy_Common = sizeOfCandy_sp = TIMES_TURN = CNT = latecomers = 0;
   flag_turn_special = flag_check = fly_over = flag_start = false;
 }
 
@@ -73,6 +77,10 @@ void MoveBonus::getMoveBonusList(Vector<Candy>& list) {
   for (Candy* candy : candies) {
     if (Candy::isSpecialCandy(candy) || candy->isKing()) list.emplace_back(candy);
   }
+}
+
+void MoveBonus::addLatecomer(Candy* special) {
+  if (++latecomers <= kMostLatecomers) listMoveBonus.emplace_back(special);
 }
 
 void MoveBonus::update(float /*seconds*/) {

@@ -14,6 +14,9 @@ class MoveBonus : public Sprite {
   /// Appends plain candies at random, one per move or started 5 seconds, and then all specials.
   static void getMoveBonusList(Vector<Candy>& list);
 
+  /// Queues a special that the bonus itself has brought about.
+  static void addLatecomer(Candy* special);
+
   void update(float seconds) override;
 
   /// Bonus runs in this level: 0 or 1.
@@ -50,6 +53,7 @@ class MoveBonus : public Sprite {
   static void fireNext();
   void finish();
 
+  static inline int latecomers = 0;
   /// The target of the next flight.
   int bonusIndex = 0;
 };

@@ -40,4 +40,17 @@ TEST(MoveBonus, SpendsWhatIsLeftAndLeadsToTheWin) {
   }
 }
 
+TEST(MoveBonus, SetsOffTheSpecialsThatItMakesButNotForEver) {
+  TestBoard board({.rows = {"Y| # # Y| # # Y|"}, .limit = 2, .scoreGoal = 0});
+  board.dragInSpareRow();
+  board.stepUntil([&] {
+    for (const int x : {0, 3, 6}) {
+      Candy::makeSpecial3(GameScene::layerCandy, COLOR_YELLOW, board.cube({x, 0})->position(),
+                          TYPE_SHU);
+    }
+    return GameScene::dialogWin != nullptr;
+  });
+  EXPECT_GT(Flag::FLAG_COOKIE_LIST_USER[COLOR_YELLOW], 10);
+}
+
 }  // namespace
