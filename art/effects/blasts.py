@@ -1,7 +1,7 @@
 """Timelines of candies and specials."""
 from random import Random
 
-from kit.palette import CANDY, CANDY_NAMES, GOLD, ORANGE, PINK, mix
+from kit.palette import CANDY, CANDY_NAMES, GOLD, ORANGE, PINK, PURPLE, mix
 
 from .debris import SHARD_ANGLES, SHARD_OFFSET
 from .motion import (FADE_IN_OUT, FADE_LATE, FADE_OUT, fan, flare, glitter, layer, light, scatter, spot, swell,
@@ -82,17 +82,20 @@ def colour_bomb_charge():
     for i in range(15):
         angle, start = 137.5 * i, 2 * i
         inwards = {axis: [(0, far, "in"), (1, 0.15 * far)] for axis, far in spot(dice.uniform(85, 110), angle).items()}
-        streaks.append(layer("streak", start, start + 15, [(0, 22), (1, 12)], tint=BRIGHT[i % 5], rotation=angle + 180,
+        streaks.append(layer("streak", start, start + 15, [(0, 28), (1, 14)], tint=BRIGHT[i % 5], rotation=angle + 180,
                              opacity=[(0, 0), (0.3, 1), (0.9, 1), (1, 0)], **inwards))
     return timeline(
+        # The candies round it go dark, or its colours would be lost among theirs.
+        layer("halo", 0, full + 12, 280, tint=mix(PURPLE.rim, "#000000", 0.55),
+              opacity=[(0, 0, "out"), (0.2, 0.8), (0.8, 0.8), (1, 0)]),
         layer("rainbow", 0, full, [(0, 70, "out"), (0.22, 135, "in"), (1, 50)], rotation=[(0, 0), (0.4, 170), (1, 640)],
               opacity=[(0, 0), (0.12, 1)]),
         *streaks,
         layer("rainbow", full, full + 15, swell(50, 190), rotation=swell(640, 790), opacity=FADE_OUT),
-        light("rays", 6, full + 15, [(0, 50), (0.7, 130, "out"), (1, 220)], GOLD.light, rotation=[(0, 0), (1, -100)],
-              opacity=[(0, 0), (0.72, 0.9), (1, 0)]),
-        light("glow", 0, full + 13, [(0, 110), (0.77, 170), (1, 110)], PINK.light,
-              opacity=[(0, 0.2), (0.77, 0.9), (1, 0)]),
+        light("rays", 6, full + 15, [(0, 50), (0.7, 130, "out"), (1, 220)], GOLD.base, rotation=[(0, 0), (1, -100)],
+              opacity=[(0, 0), (0.72, 0.7), (1, 0)]),
+        light("glow", 0, full + 13, [(0, 110), (0.77, 170), (1, 110)], PINK.base,
+              opacity=[(0, 0.1), (0.77, 0.5), (1, 0)]),
         light("ring", full, full + 15, swell(50, 210), opacity=FADE_OUT))
 
 
@@ -101,7 +104,7 @@ def colour_bomb_flash():
     return timeline(
         light("ring", 0, 18, swell(40, 165), PINK.light, opacity=FADE_OUT),
         light("spokes", 0, 18, swell(70, 190), GOLD.light, opacity=[(0.4, 1), (1, 0)]),
-        light("sparkle", 0, 16, flare(170, 0.2), rotation=swell(20, 45)),
+        light("sparkle", 0, 16, flare(140, 0.2), GOLD.base, rotation=swell(20, 45)),
         *glitter(Random(4), 5, 2, 28, 56, 80, BRIGHT))
 
 

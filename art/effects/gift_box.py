@@ -9,6 +9,8 @@ from .canvas import centred
 
 PAPER, RIBBON = PINK, GOLD
 FRAMES = 150
+#: Keeps the bow below the dialog's rosette at the top of the hop.
+SCALE = 0.84
 
 
 def _wrapped(width, height, band, shadow=""):
@@ -56,8 +58,9 @@ TWINKLES = ((-84, 104, 8), (88, 64, 34), (70, 146, 72), (-78, 150, 84), (-90, 42
 PEEPERS = ((1, -38, -16), (4, 38, 16), (2, 0, 0))  # colour, x, tilt
 
 BONES = [
-    {"name": "ground"},
-    {"name": "box"},
+    {"name": "root"},
+    {"name": "ground", "parent": "root"},
+    {"name": "box", "parent": "root"},
     {"name": "shine", "parent": "box", "y": 100},
     *[{"name": f"candy{colour}", "parent": "box", "x": x, "y": 58} for colour, x, _ in PEEPERS],
     {"name": "lid", "parent": "box", "y": 92},
@@ -90,19 +93,20 @@ def _tracks():
             (118, 8), (130, 0))
     shadow = _eased((60, 1), (76, 0.78), (92, 1.05), (104, 1))
     tracks = {
+        "root": {"scaleX": SCALE, "scaleY": SCALE},
         "ground": {"scaleX": shadow, "opacity": _eased((60, 1), (76, 0.6), (92, 1))},
-        "box": {"rotation": _eased(*rattle), "y": [[60, 0, "out"], [76, 20, "in"], [92, 0]],
+        "box": {"rotation": _eased(*rattle), "y": [[60, 0, "out"], [76, 8, "in"], [92, 0]],
                 "scaleX": _eased((44, 1), (57, 1.12), (66, 0.92), (88, 1), (96, 1.1), (108, 0.97), (120, 1)),
                 "scaleY": _eased((44, 1), (57, 0.84), (66, 1.1), (88, 1), (96, 0.88), (108, 1.04), (120, 1))},
-        "lid": {"y": [[61, 0, "out"], [82, 42, "in"], [104, 0, "out"], [109, 5, "in"], [114, 0]],
-                "rotation": _eased(*[(frame + 3, -turn / 2) for frame, turn in rattle], (62, 0), (78, -9), (94, 5),
+        "lid": {"y": [[61, 0, "out"], [84, 30, "in"], [104, 0, "out"], [109, 5, "in"], [114, 0]],
+                "rotation": _eased(*[(frame + 3, -turn / 2) for frame, turn in rattle], (62, 0), (78, -6), (94, 5),
                                    (104, 0))},
         "shine": {"opacity": _eased((60, 0), (76, 1), (104, 0))},
         "left": {"rotation": _eased(*flap)},
         "right": {"rotation": _eased(*[(frame + 2, -turn) for frame, turn in flap])},
     }
     for order, (colour, _, tilt) in enumerate(PEEPERS):
-        tracks[f"candy{colour}"] = {"y": [[62 + order, 0, "out"], [80 + order, 42, "in"], [100 + order, 0]],
+        tracks[f"candy{colour}"] = {"y": [[62 + order, 0, "out"], [82 + order, 38, "in"], [100 + order, 0]],
                                     "rotation": _eased((62, 0), (82, tilt), (102, 0))}
     for i, (_, _, start) in enumerate(TWINKLES):
         size = _eased((start, 0), (start + 12, 0.85), (start + 32, 0))

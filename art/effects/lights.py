@@ -2,7 +2,7 @@
 import math
 
 from kit import paint, shapes, svg
-from kit.palette import CANDY, CANDY_NAMES, GOLD, MINT, PURPLE, SKY, WHITE
+from kit.palette import CANDY, CANDY_NAMES, GOLD, MINT, PURPLE, WHITE
 
 from .canvas import around, centred
 
@@ -33,6 +33,11 @@ def _flash():
 def _shockwave():
     return svg.circle(0, 0, 63, svg.radial((0.55, WHITE, 0), (0.8, WHITE, 0.22), (0.9, WHITE, 0.7), (0.93, WHITE, 1),
                                            (0.96, WHITE, 0.9), (1, WHITE, 0)))
+
+
+def _halo():
+    """A broad soft ring with a clear middle."""
+    return svg.circle(0, 0, 32, svg.radial((0.16, WHITE, 0), (0.3, WHITE, 1), (0.6, WHITE, 0.85), (1, WHITE, 0)))
 
 
 def _rays():
@@ -88,11 +93,11 @@ def _portal(step):
         return [shapes.polar(0, 0, 2 + 1.9 * i, lead * math.sin(i * math.pi / 12) - 17 * i) for i in range(13)]
 
     arms = around(3, svg.path(shapes.smooth(arm(26) + arm(-14)[-2:0:-1]), WHITE), 120 * step / PORTAL_STEPS)
-    pool = (svg.circle(0, 0, 25, svg.radial((0, PURPLE.rim), (0.55, PURPLE.dark), (1, "#2f8ff0")))
+    pool = (svg.circle(0, 0, 25, svg.radial((0, PURPLE.rim), (0.4, "#2f6fe0"), (1, "#25d8e0")))
             + svg.masked(arms, svg.circle(0, 0, 25, svg.radial((0, PURPLE.light), (0.6, MINT.base), (1, WHITE)))))
-    rim = shapes.oval(0, 0, 25, 8.5)
-    return (svg.place(pool, scale=(1, 0.34)) + svg.line(rim, SKY.rim, 3.6)
-            + svg.line(rim, svg.linear(MINT.base, WHITE), 1.9))
+    rim = shapes.oval(0, 0, 25, 9.5)
+    return (svg.place(pool, scale=(1, 0.38)) + svg.line(rim, MINT.rim, 4.6)
+            + svg.line(rim, svg.linear(MINT.light, MINT.base), 2.8))
 
 
 def twinkle():
@@ -103,6 +108,7 @@ def twinkle():
 
 FRAMES = {
     "glow": centred(48, 48, paint.glow(0, 0, 24)),
+    "halo": centred(64, 64, _halo()),
     "ring": centred(128, 128, _shockwave(), 0.85),
     "rays": centred(144, 144, _rays(), 0.8),
     "bang": centred(128, 128, _bang(), 0.85),

@@ -118,10 +118,12 @@ def box_jump():
 def portal():
     """A loop. A layer cannot turn inside a squashed ellipse, so the whirl is a flip book."""
     end = 4 * PORTAL_STEPS
-    pages = [layer(f"portal{page % PORTAL_STEPS}", 2 * page, 2 * page + 2, 56) for page in range(end // 2)]
-    motes = [light("sparkle", 18 * i, 18 * i + 18, flare(20, 0.4), MINT.light, x=x, y=[(0, 0), (1, 9)])
-             for i, x in enumerate((-17, 9, -5, 19))]
-    halo = layer("glow", 0, end, 80, height=36, tint=MINT.base,
+    pages = [layer(f"portal{page % PORTAL_STEPS}", 2 * page, 2 * page + 2, 60) for page in range(end // 2)]
+    # An entrance lies under its candy and half under the outline: the motes rise in the cell's free corners.
+    motes = [light("sparkle", 18 * i, 18 * i + 36, flare(28, 0.4), MINT.base, x=x, y=[(0, 2), (1, 24)])
+             for i, x in enumerate((-23, 23, -19))]
+    motes.append(light("sparkle", 0, 24, flare(22, 0.4), MINT.base, x=20, y=[(0, 2), (1, 16)]))
+    halo = light("glow", 0, end, 96, MINT.dark, height=56,
                  opacity=[(0, 0.6, "inout"), (0.5, 1, "inout"), (1, 0.6)])
     return timeline(halo, *pages, *motes)
 

@@ -3,7 +3,11 @@ from kit import lettering, paint, shapes, svg
 from kit.output import Picture
 from kit.palette import BISCUIT, BLUE, CREAM, GOLD, GREEN, INK, PINK, PURPLE, RED, WHITE, mix
 
-from .hud import ICINGS
+from .hud import ICINGS, sprinkles, star
+
+PLATE_WIDTH, PLATE_HEIGHT = 400, 220
+#: Where the level scene writes on the goal plate: a score goal, or else a row of icons with counts.
+SCORE_X, SCORE_Y, ICONS_Y = 180, 0.55 * PLATE_HEIGHT, 0.77 * PLATE_HEIGHT
 
 
 def _ribbon(x, y, width, height, shade):
@@ -31,22 +35,36 @@ def _swap_token():
 
 
 def _goal_plate(shade, motto, emblem):
-    """The level scene fills the lower half: a line of text at y 101, or icons with counts at y 142."""
-    card = shapes.box(15, 33, 370, 136, 20)
-    frill = "M15 126" + "a9.25 6 0 0 1 18.5 0" * 20 + "V174H15Z"
-    doily = svg.clip(card, svg.path(frill, svg.linear(shade.light, mix(shade.light, shade.base, 0.35))))
-    emblems = "".join(paint.shadow(svg.place(emblem, x, 33, angle=tilt), 2, 1) for x, tilt in ((36, -14), (364, 14)))
-    return Picture(400, 184, paint.shadow(paint.jelly(shapes.box(6, 24, 388, 153, 28), BISCUIT, 5), 2, 1.2)
-                   + paint.outlined(card, svg.linear(CREAM.light, CREAM.base), BISCUIT.dark, 1.5)
-                   + paint.edge_light(card, CREAM.dark, 0, 4, 2) + doily + emblems
-                   + _ribbon(200, 26, 210, 44, shade) + lettering.title("Your goal", 200, 23, 31, rim=shade.rim)
-                   + lettering.plain(motto, 200, 69, 20, shade.dark))
+    card = shapes.box(15, 39, 370, 167, 20)
+    # A swag of icing, deep enough in the middle to lie behind a score goal.
+    hem = [(15 + 370 * i / 22, 141 - 26 * ((i - 11) / 11) ** 4) for i in range(23)]
+    icing = shapes.polygon([(0, 20), (0, 110), *hem, (PLATE_WIDTH, 110), (PLATE_WIDTH, 20)])
+    glaze = (svg.path(icing, svg.linear(mix(shade.base, shade.light, 0.45), shade.base))
+             + paint.edge_light(icing, shade.dark, 0, -8, 4, 0.6))
+    pearls = "".join(paint.jelly(shapes.oval(x, y, 8.4, 6), CREAM._replace(rim=shade.dark), 2.5, 1) for x, y in hem)
+    scattered = sprinkles([(34 + 17.5 * i, 116 + (6, -6, 1, -8, 8)[i % 5] - 14 * ((i - 9.5) / 9.5) ** 4)
+                           for i in range(20)], shade)
+    emblems = "".join(paint.shadow(svg.place(emblem, x, 38, angle=tilt), 2, 1) for x, tilt in ((36, -14), (364, 14)))
+    return Picture(PLATE_WIDTH, PLATE_HEIGHT,
+                   paint.shadow(paint.jelly(shapes.box(6, 30, 388, 184, 28), BISCUIT, 5), 2, 1.2)
+                   + paint.outlined(card, svg.linear((0.6, CREAM.light), (1, CREAM.base)), BISCUIT.dark, 1.5)
+                   + svg.clip(card, paint.shadow(glaze + pearls, 2, 1.2, 0.25), scattered) + emblems
+                   + _ribbon(200, 28, 220, 48, shade) + lettering.title("Your goal", 200, 25, 35, rim=shade.rim)
+                   + lettering.title(motto, 200, 78, 25, CREAM._replace(dark=CREAM.base), shade.rim))
 
 
 def _score_goal():
-    """Leaves room for the number, which the level scene centres 10 left of the middle."""
-    words = lettering.plain("Score", 86, 19, 28, anchor="end") + lettering.plain("points", 208, 19, 28, anchor="start")
-    return Picture(330, 40, words)
+    """Lies over the plate and over the number, which shows through a buckle. Stars take the icons' place."""
+    width, height = PLATE_WIDTH, 164
+    window = shapes.box(SCORE_X - 67, SCORE_Y - 19, 134, 37, 13)
+    band = paint.jelly(shapes.box(12, SCORE_Y - 22, width - 24, 48, 9), PURPLE, 4, 2)
+    belt = svg.masked(svg.rect(0, 0, width, PLATE_HEIGHT, WHITE) + svg.path(window, "#000"), paint.shadow(band, 2, 1.2))
+    buckle = svg.line(window, GOLD.rim, 6) + svg.line(window, svg.linear(GOLD.light, GOLD.base), 3.4)
+    words = "".join(lettering.title(word, x, SCORE_Y - 1, 27, CREAM, PURPLE.rim)
+                    for word, x in (("Score", SCORE_X - 117), ("points!", SCORE_X + 131)))
+    stars = "".join(svg.place(star(GOLD), width / 2 + 44 * side, ICONS_Y + 8, 1.6 - 0.35 * abs(side), 14 * side)
+                    for side in (-1, 0, 1))
+    return Picture(width, height, svg.place(belt + buckle + words + stars, 0, height / 2 - SCORE_Y))
 
 
 def _praise(word, size, shade):

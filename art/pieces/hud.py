@@ -7,6 +7,8 @@ from kit.palette import BISCUIT, CANDY, CHOCOLATE, CREAM, GOLD, GREEN, ORANGE, P
 
 #: Move levels are iced pink and time levels blue, on the title bar and the goal plate alike.
 ICINGS = {"m": PINK, "t": Shade("#d5f3ff", "#62c2f5", "#2f8ad9", "#1c4a94")}
+#: The score bar ends under its last star, short of its picture's end, to leave room for the goals.
+BAR_LENGTH = 118
 
 
 def _wafer():
@@ -17,20 +19,25 @@ def _wafer():
                                    svg.line(grid, BISCUIT.dark, 1.3)), 3, 2)
 
 
+def sprinkles(spots, shade):
+    """One sprinkle at each (x, y), on icing of that shade."""
+    chance, colours = random.Random(5), (WHITE, GOLD.light, WHITE, CANDY[4].light)
+    return paint.shadow("".join(svg.place(svg.line("M-2.5 0H2.5", colours[i % 4], 2.8), x, y,
+                                          angle=chance.uniform(0, 180))
+                                for i, (x, y) in enumerate(spots)), 1, 0.3, 0.6, shade.dark)
+
+
 def _icing(shade):
     chance = random.Random(4)
     depths = [chance.uniform(110, 120) if i % 2 else chance.uniform(101, 103) for i in range(31)]
     d = shapes.drips(-16, -12, 512, depths)
     fill = svg.linear((0.1, mix(shade.base, shade.light, 0.45)), (0.7, shade.base),
                       (1, mix(shade.base, shade.dark, 0.4)))
-    spots = ((9, 7), (40, 6), (92, 7), (128, 5), (160, 13), (190, 20), (212, 9), (298, 11), (322, 21), (348, 10),
-             (436, 9), (464, 18), (14, 78), (30, 87), (146, 88), (450, 87), (470, 84))
-    colours = (WHITE, GOLD.light, WHITE, CANDY[4].light)
-    sprinkles = "".join(svg.place(svg.line("M-2.5 0H2.5", colours[i % 4], 2.8), x, y, angle=chance.uniform(0, 180))
-                        for i, (x, y) in enumerate(spots))
+    spots = ((9, 7), (40, 6), (92, 7), (128, 5), (160, 13), (190, 20), (206, 7), (298, 11), (322, 21), (348, 10),
+             (436, 9), (464, 18), (14, 78), (30, 87), (120, 85), (450, 87), (470, 84))
     return (paint.shadow(paint.outlined(d, fill, shade.rim, 1.5), 2, 1, 0.35)
             + paint.edge_light(d, shade.dark, -1, -4, 1, 0.8) + paint.edge_light(d, WHITE, 0.6, -1.4, 0.4, 0.55, 2.4)
-            + paint.shadow(sprinkles, 1, 0.3, 0.6, shade.dark))
+            + sprinkles(spots, shade))
 
 
 def _well(d, fill, shade):
@@ -43,21 +50,28 @@ def _caption(text, x, y, shade):
     return lettering.title(text, x, y, 15, CREAM._replace(dark=CREAM.base), shade.rim, 2, tracking=0.6)
 
 
-def _title_bar(shade, counter):
+def _title_bar(shade, counter, badge_width, badge_height):
+    """Four goals reach from x 141 to 367, so the badge is no larger than its number needs."""
     cream = svg.linear(CREAM.light, CREAM.base, mix(CREAM.base, CREAM.dark, 0.5))
     deep = svg.linear(mix(shade.rim, shade.dark, 0.25), shade.dark)
+
+    def badge(inset):
+        width, height = badge_width - 2 * inset, badge_height - 2 * inset
+        return shapes.box(393 - width / 2, 53.5 - height / 2, width, height, 18 - inset)
+
     return Picture(480, 128, _wafer() + _icing(shade)
-                   + _well(shapes.box(18, 14, 120, 28, 14), deep, shade)
-                   + _well(shapes.box(13, 47, 128, 14, 7), svg.linear(CHOCOLATE.dark, CHOCOLATE.base), shade)
-                   + _well(shapes.box(145, 29, 219, 54, 14), cream, shade)
-                   + paint.shadow(paint.jelly(shapes.box(364, 32, 62, 44, 19), GOLD, 4, 2), 2, 1)
-                   + paint.outlined(shapes.box(367, 36, 56, 36, 16), deep, GOLD.rim, 0.8)
-                   + _caption("Score", 78, 80, shade) + _caption("Goal", 252, 18, shade)
-                   + _caption(counter, 394, 18, shade))
+                   + _well(shapes.box(13, 14, 117, 28, 14), deep, shade)
+                   + _well(shapes.box(13, 47, BAR_LENGTH, 14, 7), svg.linear(CHOCOLATE.dark, CHOCOLATE.base), shade)
+                   + _well(shapes.box(138, 27, 289, 55, 14), cream, shade)
+                   + paint.shadow(paint.jelly(badge(0), GOLD, 4, 2), 2, 1)
+                   + paint.outlined(badge(2.5), deep, GOLD.rim, 0.8)
+                   + _caption("Score", 76, 80, shade) + _caption("Goal", 252, 16, shade)
+                   + _caption(counter, 393, 16, shade))
 
 
 def title_bars():
-    return {"title_top_m.png": _title_bar(ICINGS["m"], "Moves"), "title_top_t.png": _title_bar(ICINGS["t"], "Time")}
+    return {"title_top_m.png": _title_bar(ICINGS["m"], "Moves", 44, 42),
+            "title_top_t.png": _title_bar(ICINGS["t"], "Time", 57, 38)}
 
 
 def _pause_button():
@@ -68,14 +82,16 @@ def _pause_button():
 
 
 def _score_bar():
-    bar = shapes.box(0.5, 0.5, 127, 13, 6.5)
+    bar = shapes.box(0.5, 0.5, BAR_LENGTH - 1, 13, 6.5)
     stripes = "".join(svg.path(f"M{x} 14l8 -14h6l-8 14Z", GREEN.light, opacity=0.5) for x in range(-6, 130, 13))
     return Picture(128, 14, svg.path(bar, svg.linear(GREEN.light, (0.45, GREEN.base), (1, GREEN.dark)))
-                   + svg.clip(bar, stripes) + paint.gloss(shapes.box(4, 2, 120, 4.5, 2.2), 0.7))
+                   + svg.clip(bar, stripes) + paint.gloss(shapes.box(4, 2, BAR_LENGTH - 8, 4.5, 2.2), 0.7))
 
 
-def _star(shade, shine=""):
-    return Picture(32, 32, paint.shadow(paint.jelly(shapes.star(16, 16.5, 15.5), shade, 3, 1.8), 1, 0.5) + shine)
+def star(shade):
+    """About (0, 0). Only a golden one shines."""
+    shine = paint.glint(-2.7, -4, 2.7, 1.4, -50) if shade == GOLD else ""
+    return paint.shadow(paint.jelly(shapes.star(0, 0, 14), shade, 3, 1.6), 1, 0.5) + shine
 
 
 def _tick():
@@ -86,4 +102,5 @@ def _tick():
 
 def parts():
     return {"btn_game_pause.png": _pause_button(), "progmove.png": _score_bar(), "bingo.png": _tick(),
-            "prog_star0.png": _star(GOLD, paint.glint(13, 12, 3, 1.5, -50)), "prog_star0_off.png": _star(SLATE)}
+            "prog_star0.png": Picture(32, 32, svg.place(star(GOLD), 16, 16)),
+            "prog_star0_off.png": Picture(32, 32, svg.place(star(SLATE), 16, 16))}

@@ -9,13 +9,20 @@ def _sheen(opacity):
     return svg.path("M-50 8L8 -50H28L-50 28ZM-50 36L36 -50H42L-50 42Z", WHITE, opacity=opacity)
 
 
+def _snowflake():
+    arm = svg.line("M0 0V-25M-7 -20L0 -13L7 -20", WHITE, 4.5)
+    return paint.shadow("".join(svg.place(arm, angle=angle) for angle in range(0, 360, 60)), 1.5, 0.8, 0.6, SKY.rim)
+
+
 def thin_ice():
-    pane = shapes.box(-47.5, -47.5, 95, 95, 11)
+    """Also a goal icon, at a quarter of its size on cream: hence the dark rim."""
+    pane = shapes.box(-45, -45, 90, 90, 10)
     cracks = "M47 18L33 24L30 36L18 47M33 24L22 19M30 36L40 41M-47 -20L-36 -27L-33 -38L-24 -47M-36 -27L-26 -24"
-    return (svg.path(pane, svg.linear("#9fe6fa", "#58b4e8", end=(1, 1)), opacity=0.8)
-            + svg.clip(pane, _sheen(0.22), svg.line(cracks, WHITE, 1.8, opacity=0.8))
-            + paint.edge_light(pane, SKY.rim, -2.5, -4, 1, 0.45) + paint.edge_light(pane, WHITE, 3, 4, 1, 0.7)
-            + svg.line(pane, SKY.light, 2, opacity=0.85))
+    return (svg.line(pane, SKY.rim, 8)
+            + svg.path(pane, svg.linear("#86dcf8", "#3f9fe2", end=(1, 1)), opacity=0.9)
+            + svg.clip(pane, _sheen(0.35), svg.line(cracks, WHITE, 2.2, opacity=0.85), _snowflake())
+            + paint.edge_light(pane, SKY.rim, -2.5, -4, 1, 0.45) + paint.edge_light(pane, WHITE, 3, 4, 1, 0.8)
+            + svg.line(pane, SKY.light, 1.6, opacity=0.85))
 
 
 def thick_ice():

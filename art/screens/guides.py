@@ -6,7 +6,9 @@ from kit.palette import BLUE, CREAM, GOLD, GREEN, ORANGE, PURPLE, RED, WHITE
 from . import panel, symbols
 
 WIDTH, HEIGHT = 400, 200
-BOARD_X, BOARD_Y, BOARD_HEIGHT = 132, 102, 88
+#: The game shrinks the cards, to 0.65 on a small phone. Any larger, and they would leave the screen.
+ENLARGED = 1.3
+BOARD_X, BOARD_Y, BOARD_HEIGHT = 132, 99, 92
 RED_HEART, YELLOW_STAR, GREEN_CLOVER = 0, 2, 4
 HEADINGS = {">": 0, "^": -90, "<": 180}
 
@@ -33,11 +35,12 @@ def _diagram(rows, pieces):
 
 def _card(heading, shade, rows, pieces, result, advice):
     equals = shapes.box(-13, -11, 26, 8, 4) + shapes.box(-13, 3, 26, 8, 4)
-    text = lettering.plain(advice, WIDTH / 2, 161, lettering.fit(advice, 22, 336), panel.TEXT)
-    return Picture(WIDTH, HEIGHT, panel.biscuit(5, 12, WIDTH - 10, HEIGHT - 19)
-                   + panel.heading(heading, WIDTH / 2, 24, 372, shade, 38, 26) + _diagram(rows, pieces)
-                   + symbols.emboss(equals, ORANGE.rim, 260, BOARD_Y, 0.85, face=svg.linear(GOLD.light, GOLD.base))
-                   + paint.glow(328, BOARD_Y, 54, GOLD.base, 0.8) + svg.place(result, 328, BOARD_Y, 0.8) + text)
+    text = lettering.plain(advice, WIDTH / 2, 161, lettering.fit(advice, 24, 344), panel.TEXT)
+    card = (panel.biscuit(5, 12, WIDTH - 10, HEIGHT - 19)
+            + panel.heading(heading, WIDTH / 2, 24, 372, shade, 38, 26) + _diagram(rows, pieces)
+            + symbols.emboss(equals, ORANGE.rim, 260, BOARD_Y, 0.85, face=svg.linear(GOLD.light, GOLD.base))
+            + paint.glow(328, BOARD_Y, 54, GOLD.base, 0.8) + svg.place(result, 328, BOARD_Y, 0.8) + text)
+    return Picture(round(WIDTH * ENLARGED), round(HEIGHT * ENLARGED), svg.place(card, scale=ENLARGED))
 
 
 def _pop(colour):
@@ -51,7 +54,7 @@ def _beams():
     beam = paint.jelly(shapes.polygon([(0, -52), (13, -30), (6, -30), (6, 30), (13, 30), (0, 52), (-13, 30), (-6, 30),
                                        (-6, -30), (-13, -30)], 2), GOLD, 2, 1.5)
     return beam + svg.place(beam, angle=90) + "".join(
-        svg.place(candies.line_special(RED_HEART, upright), x, y, 0.36)
+        svg.place(candies.line_special(GREEN_CLOVER, upright), x, y, 0.36)
         for x, y, upright in ((-27, -25, True), (27, -25, False), (-27, 27, False), (27, 27, True)))
 
 
@@ -70,7 +73,7 @@ def pictures():
         _card("Five make a colour bomb", BLUE, ("oo.oo", "  ^  "), same(YELLOW_STAR), candies.colour_bomb(),
               "Swap it to clear a whole colour!"),
         _card("Two specials combine", PURPLE, (">o",),
-              (candies.line_special(RED_HEART, upright=True), candies.colour_bomb()), _beams(),
+              (candies.line_special(GREEN_CLOVER, upright=True), candies.colour_bomb()), _beams(),
               "Swap them for a bigger blast!"),
     )
     return {f"guide{level}.png": card for level, card in enumerate(cards, 1)}
