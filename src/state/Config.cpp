@@ -11,8 +11,8 @@ using level_file::kNone;
 
 namespace {
 
-/// No level needs a range this long; a longer one reads as empty and cannot use up the memory.
-constexpr long long kLongestRange = 1000;
+/// A range longer than the board reads as empty and cannot use up the memory.
+constexpr long long kLongestRange = kCellCount;
 
 std::string pieceOrEmpty(std::string_view text, std::string_view separator, int index) {
   return std::string(level_file::piece(text, separator, index).value_or(""));
