@@ -7,8 +7,8 @@ from .level import (BLOCKERS, BOX, CANDY, CLOSED_TOP, COLOURS, CREAMS, ENTRANCES
                     WALL_BELOW, WALL_RIGHT, place)
 
 LEVELS_PER_CHAPTER = 48
-MOVES = range(10, 61)
-SECONDS = range(40, 181)
+MOVES = range(12, 51)
+SECONDS = range(45, 181)
 MOST_GOAL_COLOURS = 4  # the goal panel has no room for a fifth
 COLOUR_BOMB_LEVEL = (1, 48)
 
