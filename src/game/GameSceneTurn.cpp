@@ -156,6 +156,7 @@ bool GameScene::runObstacleTurn() {
 }
 
 void GameScene::takeVerdict() {
+  Candy::resetCandyMoveState();
   CheckResult result = GameSuccessFail::check();
   logDebug("-------------State is : %s-------------", kResultNames[result]);
   if (Flag::TIMES_NO_MORE_MATCH > kMostShuffles || Candy::flag_bombtimer_zero_occur) {
@@ -195,7 +196,6 @@ void GameScene::endMove() {
   CrushCount = MatchCount = CHECK_TIMES = 0;
   TIMES_SHOW_GOOD = TIMES_SHOW_GREAT = TIMES_SHOW_EXCITING = 1;
   Virus::FLAG_VIRUS_CRUSH = false;
-  Candy::resetCandyMoveState();
 }
 
 void GameScene::resumeAfterReward() {

@@ -72,10 +72,12 @@ TEST(Groups, ALandingCandyLeavesASpecialInsideFour) {
 }
 
 TEST(Groups, FourColourBombsStayAndLeaveNothing) {
-  TestBoard board({.rows = {"# K # #", "K . K K"}});
-  board.pass();
-  EXPECT_EQ(board.picture(), (Sketch{"# . # #", "K K K K"}));
-  EXPECT_EQ(Flag::FLAG_SCORE_USER, 750);
+  for (const int limit : {2, 1}) {
+    TestBoard board({.rows = {"# K # #", "K . K K"}, .limit = limit});
+    board.pass();
+    EXPECT_EQ(board.picture(), (Sketch{"# . # #", "K K K K"}));
+    EXPECT_EQ(Flag::FLAG_SCORE_USER, 750);
+  }
 }
 
 TEST(Groups, ACandyThatHasLeftIsNotCrushedAgain) {
