@@ -1,5 +1,5 @@
 // Measures the game against SDL alone. Without a desktop:
-//   xvfb-run -a -s '-screen 0 1280x1024x24' build/release/bin/bench
+//   xvfb-run -a -s '-noreset -screen 0 1280x1024x24' build/release/bin/bench
 
 #include <SDL.h>
 
@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(timing.name, timing.run)
         ->Iterations(timing.iterations)
         ->UseManualTime()
+        ->MeasureProcessCPUTime()
         ->Unit(benchmark::kMicrosecond);
   }
   benchmark::RegisterBenchmark("memory", bench::memory)->Iterations(1)->Unit(benchmark::kSecond);

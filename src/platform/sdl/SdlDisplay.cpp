@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlDisplay.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <string>
@@ -23,6 +24,18 @@ constexpr int kSmallestWindowSide = 120;
 
 Size sizeOf(int width, int height) {
   return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+int levelAtScaleOne(Size points, engine::Rect pixels) {
+  return SdlTexture::levelFor(engine::kPixelsPerPoint * points.width / pixels.size.width);
+}
+
+/// Left alone, the C library soon keeps pictures on its heap, and cannot give the holes back.
+void keepLargeBlocksOffTheHeap() {
+#ifdef M_MMAP_THRESHOLD
+  constexpr int kLargeBlockBytes = 256 << 10;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
 }
 
 bool startVideo(SdlDisplay::Mode mode) {
@@ -50,6 +63,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::create(Mode mode, std::optional<Size> sc
     engine::logError("no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
     return nullptr;
   }
+  keepLargeBlocksOffTheHeap();
   return std::unique_ptr<SdlDisplay>(new SdlDisplay(mode, screenSize));
 }
 
@@ -85,6 +99,8 @@ void SdlDisplay::open(std::string_view title, Size screenSize) {
     return;
   }
   quadRenderer_ = std::make_unique<QuadRenderer>(renderer_);
+  // Until the first frame tells better, the screen that the game asked for is its size in points.
+  usualLevel_ = levelAtScaleOne(screenSize, drawingArea());
   SDL_SetWindowMinimumSize(window_, kSmallestWindowSide, kSmallestWindowSide);
   // With text input on, an input method could take Escape for itself.
   SDL_StopTextInput();
@@ -125,8 +141,7 @@ void SdlDisplay::beginFrame(Size windowSize) {
 
 void SdlDisplay::endFrame() {
   const engine::Rect area = drawingArea();
-  usualLevel_ =
-      SdlTexture::levelFor(engine::kPixelsPerPoint * framePoints_.width / area.size.width);
+  usualLevel_ = levelAtScaleOne(framePoints_, area);
   if (mode_ == Mode::Offscreen) return;
   render(area);
   SDL_RenderPresent(renderer_);
