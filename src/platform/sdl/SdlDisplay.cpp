@@ -35,6 +35,9 @@ void keepLargeBlocksOffTheHeap() {
 #ifdef M_MMAP_THRESHOLD
   constexpr int kLargeBlockBytes = 256 << 10;
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  // That alone would have the heap shrink and grow again in every frame of a software driver.
+  constexpr int kSpareHeapBytes = 32 << 20;
+  mallopt(M_TRIM_THRESHOLD, kSpareHeapBytes);
 #endif
 }
 
