@@ -51,7 +51,6 @@ class CheckBox : public Widget {
   static CheckBox* create(const Pictures& pictures,
                           std::function<void(CheckBox*, bool checked)> changed);
 
-  bool isChecked() const { return checked_; }
   /// Raises no event.
   void setChecked(bool checked) { checked_ = checked; }
 

@@ -70,4 +70,11 @@ TEST(Background, HoldsTheMusicAndBringsBackOnlyWhatShouldPlay) {
   }
 }
 
+TEST(Launch, EndsOnTheTitleWithItsSoundsLoadedAndItsMusicOn) {
+  const Game game({});
+  EXPECT_EQ(game.audio.preloaded().size(), 11u) << "ten effects and the music";
+  EXPECT_EQ(game.audio.music(), "bggame.ogg");
+  EXPECT_FLOAT_EQ(game.audio.musicVolume(), 0.3f);
+}
+
 }  // namespace

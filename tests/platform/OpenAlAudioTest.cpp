@@ -190,6 +190,18 @@ TEST_F(OpenAlAudioTest, LoopsMusicAtItsVolumeUntilPaused) {
   EXPECT_LT(paused.left, 0.001);
 }
 
+TEST_F(OpenAlAudioTest, PlaysEveryShippedSound) {
+  OpenAlAudio audio(ZEMBROVALIA_ASSETS);
+  for (const auto& entry : std::filesystem::directory_iterator(ZEMBROVALIA_ASSETS)) {
+    const std::string name = entry.path().filename();
+    if (name.starts_with("msc_")) audio.playEffect(name, 1, 0, 1);
+  }
+  audio.playMusic("bggame.ogg");
+  listen(audio, 0.1);
+  EXPECT_TRUE(audio.isMusicPlaying());
+  EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
 TEST_F(OpenAlAudioTest, WarnsOnceOfEachUnplayableFile) {
   studio().write("text.ogg", "not a sound");
   const std::string whole = encodeTone(1);

@@ -104,6 +104,14 @@ TEST_F(SdlDisplayTest, UnloadsLongUnusedPicturesAndBringsThemBack) {
   EXPECT_THAT(show({square(textures.front().get(), 0, 0, 2048)}).at(5, 5), IsAbout(255, 0, 0));
 }
 
+TEST_F(SdlDisplayTest, DecodesEveryShippedPicture) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(ZEMBROVALIA_ASSETS)) {
+    const std::filesystem::path& file = entry.path();
+    if (file.extension() != ".png" && file.extension() != ".jpg") continue;
+    EXPECT_NE(display->loadTexture(file), nullptr) << file;
+  }
+}
+
 TEST_F(SdlDisplayTest, RefusesDamagedPictures) {
   const std::string png = contentsOf(paint(64, [](int x, int y) { return x > y ? kRed : kBlue; }));
   const std::string jpeg = contentsOf(ZEMBROVALIA_ASSETS "/loading.jpg");

@@ -19,10 +19,6 @@ class SizeOnlyTexture : public engine::Texture {
 HeadlessDisplay::HeadlessDisplay(std::optional<engine::Size> screenSize)
     : screenSize_(screenSize) {}
 
-void HeadlessDisplay::setSurfaceFormat(const engine::SurfaceFormat& format) {
-  if (!open_) surfaceFormat_ = format;
-}
-
 void HeadlessDisplay::open(std::string_view title, engine::Size screenSize) {
   title_ = title;
   if (!screenSize_) screenSize_ = screenSize;

@@ -14,7 +14,7 @@ class HeadlessDisplay : public engine::Display {
   /// Without a size of its own it takes the one it is opened with.
   explicit HeadlessDisplay(std::optional<engine::Size> screenSize = {});
 
-  void setSurfaceFormat(const engine::SurfaceFormat& format) override;
+  void setSurfaceFormat(const engine::SurfaceFormat& /*format*/) override {}
   bool isOpen() const override { return open_; }
   void open(std::string_view title, engine::Size screenSize) override;
   engine::Size screenSize() const override { return screenSize_.value_or(engine::Size{}); }
@@ -23,7 +23,6 @@ class HeadlessDisplay : public engine::Display {
   void draw(const engine::Quad& quad) override;
   void endFrame() override { ++framesDrawn_; }
 
-  const engine::SurfaceFormat& surfaceFormat() const { return surfaceFormat_; }
   const std::string& title() const { return title_; }
   /// What the last frame drew, back to front.
   const std::vector<engine::Quad>& quads() const { return quads_; }
@@ -31,7 +30,6 @@ class HeadlessDisplay : public engine::Display {
 
  private:
   std::optional<engine::Size> screenSize_;
-  engine::SurfaceFormat surfaceFormat_;
   std::string title_;
   std::vector<engine::Quad> quads_;
   int framesDrawn_ = 0;

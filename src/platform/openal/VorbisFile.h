@@ -19,10 +19,9 @@ class VorbisFile {
   int channels() const { return channels_; }
   int sampleRate() const { return sampleRate_; }
 
-  /// The next `seconds` of interleaved samples; fewer at the end, and none once `isDamaged`.
+  /// The next `seconds` of interleaved samples; fewer at the end, and none once it proves damaged.
   std::vector<std::int16_t> read(float seconds);
   void rewind();
-  bool isDamaged() const { return damaged_; }
 
  private:
   explicit VorbisFile(std::unique_ptr<OggVorbis_File> decoder);
