@@ -70,8 +70,9 @@ TEST(Background, HoldsTheMusicAndBringsBackOnlyWhatShouldPlay) {
   }
 }
 
-TEST(Launch, EndsOnTheTitleWithItsSoundsLoadedAndItsMusicOn) {
+TEST(Launch, EndsOnTheTitleAtFrame90WithItsSoundsLoadedAndItsMusicOn) {
   const Game game({});
+  EXPECT_NEAR(std::chrono::duration<double>(game.clock.now()).count() * 60, 90, 0.1);
   EXPECT_EQ(game.audio.preloaded().size(), 11u) << "ten effects and the music";
   EXPECT_EQ(game.audio.music(), "bggame.ogg");
   EXPECT_FLOAT_EQ(game.audio.musicVolume(), 0.3f);
