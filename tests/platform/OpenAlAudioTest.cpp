@@ -84,10 +84,12 @@ Heard analyse(const std::string& wave) {
     float right;
   };
   const std::size_t start = wave.find("data") + 8;
+  Heard heard;
+  if (start < 8 || start >= wave.size()) return heard;  // nothing was written
   std::vector<Frame> frames((wave.size() - start) / sizeof(Frame));
+  if (frames.empty()) return heard;
   std::memcpy(frames.data(), wave.data() + start, frames.size() * sizeof(Frame));
 
-  Heard heard;
   int first = -1;
   int last = -1;
   int cycles = 0;
