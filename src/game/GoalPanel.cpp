@@ -20,7 +20,7 @@ void GoalPanel::build(Node* parent, Vec2 position, Size size) {
   if (goals.empty()) return;
   const int count = static_cast<int>(goals.size());
   const float iconScale = Flag::SCALE_Y * style_.iconScale;
-  dy = Flag::getFrame(goals.front().icon).size().height * iconScale * style_.numberDrop;
+  dy = Flag::getFrame(firstIconOf(style_.type)).size().height * iconScale * style_.numberDrop;
 
   const std::vector<Vec2> iconPoints = getPointList(size, count, true);
   list_num = getPointList(size, count, false);

@@ -23,15 +23,31 @@ std::vector<Goal> askedFor(std::span<const char* const> icons, const std::vector
 std::vector<Goal> goalsOf(TargetType type) {
   switch (type) {
     case TARGET_BRICK:
-      return {{"ice_xia.png", Flag::FLAG_BRICK_TARGET, Flag::FLAG_BRICK_USER}};
+      return {{firstIconOf(type), Flag::FLAG_BRICK_TARGET, Flag::FLAG_BRICK_USER}};
     case TARGET_CANDY:
       return askedFor(kCandyIcons, Flag::FLAG_COOKIE_LIST_TARGET, Flag::FLAG_COOKIE_LIST_USER);
     case TARGET_FRUIT:
       return askedFor(kFruitIcons, Flag::FLAG_FRUIT_LIST_TARGET, Flag::FLAG_FRUIT_LIST_USER);
     case TARGET_CREAM:
-      return {{"cream5.png", Flag::FLAG_SNOW_TARGET, Flag::FLAG_SNOW_USER}};
+      return {{firstIconOf(type), Flag::FLAG_SNOW_TARGET, Flag::FLAG_SNOW_USER}};
     case TARGET_KING:
-      return {{"candyking.png", Flag::FLAG_KING_TARGET, Flag::FLAG_KING_USER}};
+      return {{firstIconOf(type), Flag::FLAG_KING_TARGET, Flag::FLAG_KING_USER}};
   }
   return {};
+}
+
+const char* firstIconOf(TargetType type) {
+  switch (type) {
+    case TARGET_BRICK:
+      return "ice_xia.png";
+    case TARGET_CANDY:
+      return kCandyIcons.front();
+    case TARGET_FRUIT:
+      return kFruitIcons.front();
+    case TARGET_CREAM:
+      return "cream5.png";
+    case TARGET_KING:
+      return "candyking.png";
+  }
+  return "";
 }
