@@ -42,9 +42,10 @@ SYSTEMS = {
     "particle_tongshexiaochu_fly": system(
         "fx_twinkle.png", life=(0.22, 0.45), speed=(5, 45), size=(40, 4, 0.2), spin=240, gravity=60,
         tints=(WHITE, WHITE, PINK.light), fade=((0, 1), (0.5, 0.9), (1, 0)), max=20, burst=1, rate=42, space="parent"),
-    # Bubbles over a shooter, which shows them at about a seventh of this size.
+    # Bubbles over a shooter, which shows them at about a seventh of this size: there they are a fifth to
+    # a third of a cell wide, and rise about a cell.
     "particle_guodong_daiji": system(
-        "fx_goo_bubble.png", life=(0.9, 1.4), speed=(110, 170), size=(40, 86, 0.3), spawn=(70, 10), direction=(-22, 22),
+        "fx_goo_bubble.png", life=(0.9, 1.4), speed=(260, 380), size=(80, 150, 0.3), spawn=(90, 10), direction=(-22, 22),
         drag=0.3, fade=FADE_IN_OUT, max=6, burst=1, rate=3),
     # Stars where a fruit arrives, shown at 0.3.
     "particle_xingxing_star": system(
