@@ -8,6 +8,11 @@ from . import panel, symbols
 WIDTH, HEIGHT = 400, 200
 #: The game shrinks the cards, to 0.65 on a small phone. Any larger, and they would leave the screen.
 ENLARGED = 1.3
+#: Where the game puts each card's middle, as a share of the screen's width, and the scale it shows
+#: it at on a normal phone. A card placed off the middle gets a clear margin that brings it back.
+CARD_X = {1: 0.5, 2: 0.455, 3: 0.55, 4: 0.5, 5: 0.455}
+SHOWN_AT = 0.8
+SCREEN_WIDTH = 480
 BOARD_X, BOARD_Y, BOARD_HEIGHT = 132, 99, 92
 RED_HEART, YELLOW_STAR, GREEN_CLOVER = 0, 2, 4
 HEADINGS = {">": 0, "^": -90, "<": 180}
@@ -40,7 +45,14 @@ def _card(heading, shade, rows, pieces, result, advice):
             + panel.heading(heading, WIDTH / 2, 24, 372, shade, 38, 26) + _diagram(rows, pieces)
             + symbols.emboss(equals, ORANGE.rim, 260, BOARD_Y, 0.85, face=svg.linear(GOLD.light, GOLD.base))
             + paint.glow(328, BOARD_Y, 54, GOLD.base, 0.8) + svg.place(result, 328, BOARD_Y, 0.8) + text)
-    return Picture(round(WIDTH * ENLARGED), round(HEIGHT * ENLARGED), svg.place(card, scale=ENLARGED))
+    return svg.place(card, scale=ENLARGED)
+
+
+def _centred(card, level):
+    """The card on a canvas whose margin on one side makes up for where the game puts it."""
+    margin = round(2 * (0.5 - CARD_X[level]) * SCREEN_WIDTH / SHOWN_AT)
+    return Picture(round(WIDTH * ENLARGED) + abs(margin), round(HEIGHT * ENLARGED),
+                   svg.place(card, max(margin, 0)))
 
 
 def _pop(colour):
@@ -76,4 +88,4 @@ def pictures():
               (candies.line_special(GREEN_CLOVER, upright=True), candies.colour_bomb()), _beams(),
               "Swap them for a bigger blast!"),
     )
-    return {f"guide{level}.png": card for level, card in enumerate(cards, 1)}
+    return {f"guide{level}.png": _centred(card, level) for level, card in enumerate(cards, 1)}
