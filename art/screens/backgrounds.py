@@ -107,7 +107,7 @@ def sugarplum_shore():
             + hill(beach, SAND, sugar(1, 200, (0, 540, 480, 150), 1, SAND.dark)
                    + sprinkles(2, 26, (0, 570, 480, 110), 4))
             + stand((sweets.palm(), 8, 612, 1.5, 2), (sweets.palm(), 470, 640, (-1.3, 1.3)),
-                    (sweets.doughnut(SKY), 250, 664, 0.6))
+                    (sweets.doughnut(SKY), 160, 642, 0.6))
             + hill((650, 664, 700, 696, 672, 660), GRASS, _meadow(3, (0, 680, 480, 80)))
             + stand((buildings.cupcake_house(BLUE, PINK), 400, 730, 0.95), (sweets.floss_tree(PURPLE), 462, 738, 0.85),
                     (sweets.lollipop(RED), 42, 738, 0.95, -5), (sweets.lollipop(YELLOW, ORANGE.base), 92, 726, 0.62, 7),
