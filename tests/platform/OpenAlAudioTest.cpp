@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <numbers>
+#include <string_view>
 #include <thread>
 
 #include "engine/Log.h"
@@ -83,12 +85,15 @@ Heard analyse(const std::string& wave) {
     float left;
     float right;
   };
-  const std::size_t start = wave.find("data") + 8;
+  // The samples follow the "data" mark and its length; a recording of nothing may have neither.
+  const std::size_t mark = wave.find("data");
+  const std::string_view samples =
+      mark == std::string::npos ? ""
+                                : std::string_view(wave).substr(std::min(mark + 8, wave.size()));
   Heard heard;
-  if (start < 8 || start >= wave.size()) return heard;  // nothing was written
-  std::vector<Frame> frames((wave.size() - start) / sizeof(Frame));
+  std::vector<Frame> frames(samples.size() / sizeof(Frame));
   if (frames.empty()) return heard;
-  std::memcpy(frames.data(), wave.data() + start, frames.size() * sizeof(Frame));
+  std::memcpy(frames.data(), samples.data(), frames.size() * sizeof(Frame));
 
   int first = -1;
   int last = -1;
