@@ -3,7 +3,7 @@ from kit import candies, lettering, paint, shapes, svg
 from kit.output import Picture
 from kit.palette import BLUE, CREAM, GOLD, GREEN, ORANGE, PURPLE, RED, WHITE
 
-from . import panel, symbols
+from . import panel, symbols, terrain
 
 WIDTH, HEIGHT = 400, 200
 #: The game shrinks the cards, to 0.65 on a small phone. Any larger, and they would leave the screen.
@@ -12,7 +12,6 @@ ENLARGED = 1.3
 #: it at on a normal phone. A card placed off the middle gets a clear margin that brings it back.
 CARD_X = {1: 0.5, 2: 0.455, 3: 0.55, 4: 0.5, 5: 0.455}
 SHOWN_AT = 0.8
-SCREEN_WIDTH = 480
 BOARD_X, BOARD_Y, BOARD_HEIGHT = 132, 99, 92
 RED_HEART, YELLOW_STAR, GREEN_CLOVER = 0, 2, 4
 HEADINGS = {">": 0, "^": -90, "<": 180}
@@ -50,7 +49,7 @@ def _card(heading, shade, rows, pieces, result, advice):
 
 def _centred(card, level):
     """The card on a canvas whose margin on one side makes up for where the game puts it."""
-    margin = round(2 * (0.5 - CARD_X[level]) * SCREEN_WIDTH / SHOWN_AT)
+    margin = round(2 * (0.5 - CARD_X[level]) * terrain.WIDTH / SHOWN_AT)
     return Picture(round(WIDTH * ENLARGED) + abs(margin), round(HEIGHT * ENLARGED),
                    svg.place(card, max(margin, 0)))
 
