@@ -148,9 +148,10 @@ void redrawScoreBar() {
 void GameSwap::make() { GameScene::layerAnimation_2->addChild(create())->scheduleUpdate(); }
 
 void GameSwap::update(float /*seconds*/) {
-  // The countdown may have closed the board since the request.
-  if (std::exchange(flag_swap, false) && Flag::FLAG_TOUCH_SWAP_EN) {
-    SwapCandy(GameScene::candyStart, GameScene::candyEnd);
+  // A request waits while the game is paused. The countdown may have closed the board since it.
+  if (flag_swap && GameScene::STATE_OF_GAME == STATE_PLAYING) {
+    flag_swap = false;
+    if (Flag::FLAG_TOUCH_SWAP_EN) SwapCandy(GameScene::candyStart, GameScene::candyEnd);
   }
   if (std::exchange(Flag::FLAG_UPDATE_PROG, false)) redrawScoreBar();
   if (std::exchange(DialogVideo::flag_update_over, false)) DialogVideo::decline();

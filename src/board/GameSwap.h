@@ -26,7 +26,8 @@ class GameSwap : public Sprite {
 
   void update(float seconds) override;
 
-  /// A swap of GameScene::candyStart and GameScene::candyEnd is requested.
+  /// A swap of GameScene::candyStart and GameScene::candyEnd is requested. It waits while the game
+  /// is paused.
   static inline bool flag_swap = false;
   /// A swap has begun, and has neither crushed anything nor begun to slide back.
   static inline bool isUndecided = false;

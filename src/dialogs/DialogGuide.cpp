@@ -135,8 +135,9 @@ void DialogGuide::handleSprite(Node* copy, Direction direction) {
 }
 
 void DialogGuide::makeSwap() {
-  // The back key can pause the game under a finger that is already down.
-  if (GameScene::STATE_OF_GAME != STATE_PLAYING) return;
+  // A finger that was already down can still drag a copy under the open pause dialog, which covers
+  // the lesson, and that drag is not taken. Before the dialog opens it is, and the swap waits.
+  if (GameScene::STATE_OF_GAME != STATE_PLAYING && GameScene::STATE_OF_GAME != STATE_PAUSE) return;
   Flag::flag_touch_start = true;
   GameSwap::flag_swap = GameScene::candyStart && GameScene::candyEnd;
   dismiss(GameScene::dialogGuide);

@@ -94,4 +94,30 @@ TEST(Tutorial, SurvivesAPauseUnderAHeldFinger) {
   EXPECT_TRUE(game.stepUntil([] { return Flag::FLAG_SCORE_USER > 0; }, 60));
 }
 
+TEST(Tutorial, KeepsItsSwapForTheEndOfAPauseAskedForInTheSameFrame) {
+  Game game({});
+  for (const bool dragFirst : {true, false}) {
+    SCOPED_TRACE(dragFirst ? "drag, then back key" : "back key, then drag");
+    enterTutorial(game, 1);
+    game.step(14);
+    const Candy* lifted = Cube::registeredCandy(GameScene::getCube(67));
+    const Vec2 from = lifted->position();
+    const int moves = Flag::FLAG_GAME_MOVE_TIME;
+
+    if (dragFirst) game.swap({67, 58});
+    stage().backKeyReleased();
+    if (!dragFirst) game.swap({67, 58});
+    game.step(60);
+    ASSERT_TRUE(GameScene::dialogPaused);
+    EXPECT_FALSE(GameScene::dialogGuide);
+    EXPECT_EQ(lifted->position(), from);
+    EXPECT_EQ(Flag::FLAG_SCORE_USER, 0);
+    EXPECT_EQ(Flag::FLAG_GAME_MOVE_TIME, moves);
+
+    stage().backKeyReleased();
+    EXPECT_TRUE(game.stepUntil(
+        [&] { return Flag::FLAG_SCORE_USER > 0 && Flag::FLAG_GAME_MOVE_TIME == moves - 1; }, 60));
+  }
+}
+
 }  // namespace
