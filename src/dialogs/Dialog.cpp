@@ -72,10 +72,11 @@ Dialog::Callback Dialog::exitBy(Callback action) {
 
 void Dialog::goToMap() { engine::stage().replaceScene(LevelScene2::createScene()); }
 
-void startChosenLevel(Node* parent, int giftZOrder) {
+bool startChosenLevel(Node* parent, int giftZOrder) {
   if (Flag::isGuideLevel()) {
     engine::stage().replaceScene(LoadingScene::createScene());
-  } else {
-    parent->addChild(DialogGift::make(), giftZOrder);
+    return false;
   }
+  parent->addChild(DialogGift::make(), giftZOrder);
+  return true;
 }

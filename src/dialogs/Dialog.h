@@ -73,5 +73,5 @@ class Dialog : public ColorLayer {
 };
 
 /// Starts the level chosen in GameScene. If a gift offer is due, it is added to `parent` and leads
-/// there in its turn.
-void startChosenLevel(Node* parent, int giftZOrder = 0);
+/// there in its turn, and the answer is true.
+bool startChosenLevel(Node* parent, int giftZOrder = 0);

@@ -78,7 +78,8 @@ void DialogPaused::makeScale_2(Node* button) {
 }
 
 bool DialogPaused::beginReturn() {
-  return GameScene::dialogPaused && GameScene::dialogPaused->beginExit();
+  DialogPaused* dialog = GameScene::dialogPaused;
+  return dialog && (dialog->beginExit() || std::exchange(dialog->returnsOverGift_, false));
 }
 
 void DialogPaused::Move_back(Node* panel) {
@@ -104,5 +105,6 @@ void DialogPaused::returnToPlay() {
 void DialogPaused::retry() {
   ADUtil::native_hide();
   ++Flag::TIME_OF_FAIL;
-  startChosenLevel(this);
+  // A back key in the frame of the retry leaves it standing; a later one goes back to play.
+  if (startChosenLevel(this)) run(act::call([this] { returnsOverGift_ = true; }));
 }

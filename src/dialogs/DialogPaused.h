@@ -10,7 +10,8 @@ class DialogPaused : public Dialog {
   static DialogPaused* create() { return engine::create<DialogPaused>(); }
   static DialogPaused* make() { return create(); }
 
-  // Both resume play. They do nothing once the open dialog has taken another way out.
+  // Both resume play. They do nothing once the open dialog has taken another way out, except a
+  // retry whose gift offer covers it.
   /// After the panel has slid out.
   static void Move_back(Node* panel);
   /// At once.
@@ -38,4 +39,7 @@ class DialogPaused : public Dialog {
   static bool beginReturn();
   static void returnToPlay();
   void retry();
+
+  /// The back key may still close the dialog, and the gift offer of its retry with it.
+  bool returnsOverGift_ = false;
 };

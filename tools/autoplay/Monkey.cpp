@@ -148,7 +148,7 @@ void Monkey::calmDown() {
   setBackground(false);
   if (finger_) engine::stage().touchEnded(*std::exchange(finger_, std::nullopt));
   if (!GameScene::dialogPaused) return;
-  // After "retry" there is no way back, only the gift offer's ways on.
+  // The gift offer of a retry is left by one of its own ways on.
   if (isOfferingGift()) {
     tapSomething(GameScene::dialogPaused);
   } else {
