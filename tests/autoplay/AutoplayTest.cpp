@@ -8,6 +8,8 @@
 #include "autoplay/Children.h"
 #include "autoplay/Swaps.h"
 #include "specials/Cream.h"
+#include "specials/Moveable.h"
+#include "specials/Virus.h"
 #include "support/TestBoard.h"
 
 namespace autoplay {
@@ -37,6 +39,25 @@ TEST(Autoplay, TheRulesNoticeADamagedBoard) {
   for (const auto& [damage, breach] : cases) {
     const TestBoard board({.rows = {"R ."}});
     damage(board.cube({0, 0}), board.candy({0, 0}));
+    EXPECT_THAT(checkRestingBoard().value_or(""), HasSubstr(breach));
+  }
+}
+
+TEST(Autoplay, TheRulesNoticeAnObstacleStillOnItsWay) {
+  const struct {
+    void (*start)(Cube* box, Cube* virus);
+    const char* breach;
+  } cases[] = {
+      {[](Cube* box, Cube*) { box->in(GameScene::array_moveable)->doJump(); },
+       "box is still jumping"},
+      {[](Cube*, Cube* virus) {
+         virus->in(GameScene::array_virus)->doJumpActionX(virus->position());
+       },
+       "virus is still being born"},
+  };
+  for (const auto& [start, breach] : cases) {
+    const TestBoard board({.rows = {"R R^ V"}});
+    start(board.cube({1, 0}), board.cube({2, 0}));
     EXPECT_THAT(checkRestingBoard().value_or(""), HasSubstr(breach));
   }
 }
