@@ -62,6 +62,23 @@ TEST(Autoplay, TheRulesNoticeAnObstacleStillOnItsWay) {
   }
 }
 
+TEST(Autoplay, TheLedgerNoticesASwapWithNothingLeft) {
+  for (const auto& [mode, breach] :
+       {std::pair{MODE_MOVES, "after the last move"}, {MODE_TIME, "after the time ran out"}}) {
+    TestBoard board({.rows = {"R B R R"}, .playMode = mode});
+    Ledger ledger;
+    board.step();
+    ledger.observe();
+    EXPECT_FALSE(ledger.check());
+    Flag::FLAG_GAME_MOVE_TIME = 0;
+    ledger.observe();
+    board.drag({{0, 0}, Right});
+    board.step();
+    ledger.observe();
+    EXPECT_THAT(ledger.check().value_or(""), HasSubstr(breach));
+  }
+}
+
 TEST(Autoplay, TheLedgerNoticesAWrongCount) {
   const TestBoard board({.rows = {"R"}});
   Ledger ledger;

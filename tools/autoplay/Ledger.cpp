@@ -84,7 +84,9 @@ void Ledger::observeMoves() {
                           return Cube::registeredCandy(cube) == dragged;
                         });
   const bool slidingBack = Flag::FLAG_SWAP_REVERSE_OCCUR;
-  if (swapping && !swapping_ && !slidingBack) ++moves_;
+  const bool swapStarts = swapping && !swapping_ && !slidingBack;
+  if (swapStarts) ++moves_;
+  observeLateSwap(swapStarts);
   if (slidingBack && !slidingBack_) --moves_;
   swapping_ = swapping;
   slidingBack_ = slidingBack;
@@ -93,7 +95,21 @@ void Ledger::observeMoves() {
   if (std::exchange(offerOpen_, offerOpen)) allowance_ = Flag::FLAG_GAME_MOVE_TIME + moves_;
 }
 
+// Only a swap that starts once the frame has begun with nothing left is late: the countdown may
+// end the time in the very frame in which a swap starts.
+void Ledger::observeLateSwap(bool swapStarts) {
+  if (swapStarts && nothingLeft_) swappedLate_ = true;
+  nothingLeft_ = Flag::FLAG_GAME_MOVE_TIME == 0;
+}
+
+Breach Ledger::checkLateSwap() const {
+  if (!swappedLate_) return std::nullopt;
+  return Flag::flag_mode_move_or_time == MODE_TIME ? "a swap was taken after the time ran out"
+                                                   : "a swap was taken after the last move";
+}
+
 Breach Ledger::check() const {
+  if (Breach breach = checkLateSwap()) return breach;
   struct Entry {
     std::string what;
     int game;

@@ -33,6 +33,9 @@ class Ledger {
 
   void observeCandies();
   void observeMoves();
+  void observeLateSwap(bool swapStarts);
+  /// What a player would call cheating: a swap taken when nothing was left to play.
+  Breach checkLateSwap() const;
   void bookDeparture(const Candy& candy, const CandyList& arrivals);
   void bookCrush(int color, CandyType type);
 
@@ -47,6 +50,9 @@ class Ledger {
   bool swapping_ = false;
   bool slidingBack_ = false;
   bool offerOpen_ = false;
+  /// The moves or seconds had run out as the frame began.
+  bool nothingLeft_ = false;
+  bool swappedLate_ = false;
 };
 
 }  // namespace autoplay
