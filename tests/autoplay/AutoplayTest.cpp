@@ -129,6 +129,7 @@ TEST(Autoplay, ALevelThatGoesWrongIsNeverAPlainLoss) {
       {[] {}, Result::Lost},
       {[] { engine::logWarning("something is missing"); }, Result::Fault},
       {[] { Flag::FLAG_SCORE_USER = 1; }, Result::Fault},
+      {[] { GameScene::STATE_OF_GAME = STATE_SUCCESS; }, Result::Fault},
       {GameScene::beginPending, Result::Stuck},
   };
   for (const auto& [mishap, result] : cases) {

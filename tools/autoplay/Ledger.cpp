@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "autoplay/BoardView.h"
 #include "autoplay/Points.h"
 #include "game/GameScene.h"
 #include "specials/MoveBonus.h"
@@ -108,6 +109,11 @@ Breach Ledger::checkLateSwap() const {
                                                    : "a swap was taken after the last move";
 }
 
+Breach Ledger::checkWin() {
+  if (!GameScene::dialogWin || shownGoalsMet()) return std::nullopt;
+  return "the level was won with goals on the panel that are not met";
+}
+
 Breach Ledger::check() const {
   if (Breach breach = checkLateSwap()) return breach;
   struct Entry {
@@ -139,7 +145,7 @@ Breach Ledger::check() const {
       return what + ": the game counts " + std::to_string(game) + ", not " + std::to_string(own);
     }
   }
-  return std::nullopt;
+  return checkWin();
 }
 
 }  // namespace autoplay

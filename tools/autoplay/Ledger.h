@@ -16,7 +16,7 @@ class Ledger {
 
   /// Must be called after every frame.
   void observe();
-  /// Of a board at rest.
+  /// Of a board at rest, and at the verdict.
   Breach check() const;
 
   /// The swaps that did something.
@@ -34,8 +34,10 @@ class Ledger {
   void observeCandies();
   void observeMoves();
   void observeLateSwap(bool swapStarts);
-  /// What a player would call cheating: a swap taken when nothing was left to play.
+  /// What a player would call cheating: a swap taken when nothing was left to play, a win with
+  /// goals on the panel that are not met.
   Breach checkLateSwap() const;
+  static Breach checkWin();
   void bookDeparture(const Candy& candy, const CandyList& arrivals);
   void bookCrush(int color, CandyType type);
 
