@@ -22,6 +22,7 @@ class Moveable : public Obstacle {
   Vec2 getPosition() const { return savedPosition; }
   void doCrush();
   bool doJump();
+  bool isInTheAir() const { return isJumping; }
 
   /// A box jumped in this turn.
   static inline bool flag_jump = false;

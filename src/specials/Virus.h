@@ -18,6 +18,7 @@ class Virus : public Spreader {
   void doCrush();
   /// Spawns: an animation stands in for it, and it takes no hits until that ends.
   void doJumpActionX(Vec2 position);
+  bool isSpawning() const { return making; }
 
   /// A virus died in this move.
   static inline bool FLAG_VIRUS_CRUSH = false;

@@ -8,6 +8,8 @@
 #include "autoplay/Children.h"
 #include "autoplay/Swaps.h"
 #include "specials/Cream.h"
+#include "specials/Moveable.h"
+#include "specials/Virus.h"
 #include "support/TestBoard.h"
 
 namespace autoplay {
@@ -38,6 +40,42 @@ TEST(Autoplay, TheRulesNoticeADamagedBoard) {
     const TestBoard board({.rows = {"R ."}});
     damage(board.cube({0, 0}), board.candy({0, 0}));
     EXPECT_THAT(checkRestingBoard().value_or(""), HasSubstr(breach));
+  }
+}
+
+TEST(Autoplay, TheRulesNoticeAnObstacleStillOnItsWay) {
+  const struct {
+    void (*start)(Cube* box, Cube* virus);
+    const char* breach;
+  } cases[] = {
+      {[](Cube* box, Cube*) { box->in(GameScene::array_moveable)->doJump(); },
+       "box is still jumping"},
+      {[](Cube*, Cube* virus) {
+         virus->in(GameScene::array_virus)->doJumpActionX(virus->position());
+       },
+       "virus is still being born"},
+  };
+  for (const auto& [start, breach] : cases) {
+    const TestBoard board({.rows = {"R R^ V"}});
+    start(board.cube({1, 0}), board.cube({2, 0}));
+    EXPECT_THAT(checkRestingBoard().value_or(""), HasSubstr(breach));
+  }
+}
+
+TEST(Autoplay, TheLedgerNoticesASwapWithNothingLeft) {
+  for (const auto& [mode, breach] :
+       {std::pair{MODE_MOVES, "after the last move"}, {MODE_TIME, "after the time ran out"}}) {
+    TestBoard board({.rows = {"R B R R"}, .playMode = mode});
+    Ledger ledger;
+    board.step();
+    ledger.observe();
+    EXPECT_FALSE(ledger.check());
+    Flag::FLAG_GAME_MOVE_TIME = 0;
+    ledger.observe();
+    board.drag({{0, 0}, Right});
+    board.step();
+    ledger.observe();
+    EXPECT_THAT(ledger.check().value_or(""), HasSubstr(breach));
   }
 }
 
@@ -91,6 +129,7 @@ TEST(Autoplay, ALevelThatGoesWrongIsNeverAPlainLoss) {
       {[] {}, Result::Lost},
       {[] { engine::logWarning("something is missing"); }, Result::Fault},
       {[] { Flag::FLAG_SCORE_USER = 1; }, Result::Fault},
+      {[] { GameScene::STATE_OF_GAME = STATE_SUCCESS; }, Result::Fault},
       {GameScene::beginPending, Result::Stuck},
   };
   for (const auto& [mishap, result] : cases) {

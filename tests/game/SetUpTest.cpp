@@ -81,7 +81,16 @@ TEST(SetUp, AGiftTurnsCandiesOfItsColourIntoSpecials) {
 }
 
 TEST(SetUp, NoRequestLeaksInFromTheLastLevel) {
-  TestBoard board({.rows = {"R B"}}, [](Game&) {
+  {
+    // The swap driver's first frame would drop a left-over request unseen.
+    Game game({});
+    Flag::FLAG_TIME_OVER = GameSwap::flag_swap = true;
+    const Handle<Scene> scene = GameScene::createScene();
+    EXPECT_FALSE(Flag::FLAG_TIME_OVER);
+    EXPECT_FALSE(GameSwap::flag_swap);
+  }
+  // Every goal is met, so a verdict after a swap that crushes nothing would win the level.
+  TestBoard board({.rows = {"R B"}, .scoreGoal = 0}, [](Game&) {
     Flag::FLAG_TIME_OVER = GameSwap::flag_swap = true;
     Flag::flag_bomb_sound_en = false;
   });
@@ -89,6 +98,7 @@ TEST(SetUp, NoRequestLeaksInFromTheLastLevel) {
   EXPECT_TRUE(GameScene::isAtRest());
   board.play({{0, 0}, Right});
   EXPECT_EQ(board.picture(), Sketch{"R B"});
+  EXPECT_FALSE(GameScene::dialogWin);
 }
 
 TEST(SetUp, TheOutlineFollowsTheShape) {

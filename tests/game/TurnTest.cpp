@@ -102,15 +102,21 @@ TEST(Countdown, StartsWithTheFirstTouchAndEndsTheLevel) {
 }
 
 TEST(Countdown, MayRunOutAtAnyFrameOfASwap) {
+  // The three greens of the spare row, which the player keeps trying once the time is out.
+  constexpr autoplay::Swap kLateSwap{kCellCount - kBoardSide + 3, kCellCount - kBoardSide + 2};
   for (const char* row : {"R B R R", "R B Y R", "K B Y B"}) {
     for (int frames = 0; frames < 60; ++frames) {
       SCOPED_TRACE(testing::Message() << row << " after " << frames);
       TestBoard board({.rows = {row}, .limit = 1, .playMode = MODE_TIME});
       board.step(frames);
       board.drag({{0, 0}, Right});
-      board.stepUntil([] { return GameScene::dialogFail != nullptr; });
+      board.stepUntil([&board, kLateSwap] {
+        if (Flag::FLAG_GAME_MOVE_TIME == 0) board.game.swap(kLateSwap);
+        return GameScene::dialogFail != nullptr;
+      });
       board.settle();
       EXPECT_THAT(board.picture()[0], testing::AnyOf(row, "B . . .", ". . Y ."));
+      EXPECT_EQ(Flag::FLAG_COOKIE_LIST_USER[COLOR_GREEN], 0) << "a swap after the time ran out";
     }
   }
 }

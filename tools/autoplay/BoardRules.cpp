@@ -151,9 +151,24 @@ Breach checkForStrays() {
   });
 }
 
+/// What the turn waits for, and so must never be seen by a board that is open to touches.
+Breach checkForBusyObstacles() {
+  for (const Cube* cube : GameScene::getVisibleCubeList()) {
+    const Virus* virus = cube->in(GameScene::array_virus);
+    const Moveable* box = cube->in(GameScene::array_moveable);
+    const Breach breach = firstBroken({
+        {!virus || !virus->isSpawning(), "its virus is still being born"},
+        {!box || !box->isInTheAir(), "its box is still jumping"},
+    });
+    if (breach) return "cell " + std::to_string(cube->index()) + ": " + *breach;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Breach checkRestingBoard() {
+  if (Breach breach = checkForBusyObstacles()) return breach;
   for (const Cube* cube : GameScene::getVisibleCubeList()) {
     const Contents has(cube);
     Breach breach = checkMarks(cube, has);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "autoplay/BoardView.h"
 #include "autoplay/Points.h"
 #include "game/GameScene.h"
 #include "specials/MoveBonus.h"
@@ -84,7 +85,9 @@ void Ledger::observeMoves() {
                           return Cube::registeredCandy(cube) == dragged;
                         });
   const bool slidingBack = Flag::FLAG_SWAP_REVERSE_OCCUR;
-  if (swapping && !swapping_ && !slidingBack) ++moves_;
+  const bool swapStarts = swapping && !swapping_ && !slidingBack;
+  if (swapStarts) ++moves_;
+  observeLateSwap(swapStarts);
   if (slidingBack && !slidingBack_) --moves_;
   swapping_ = swapping;
   slidingBack_ = slidingBack;
@@ -93,7 +96,26 @@ void Ledger::observeMoves() {
   if (std::exchange(offerOpen_, offerOpen)) allowance_ = Flag::FLAG_GAME_MOVE_TIME + moves_;
 }
 
+// Only a swap that starts once the frame has begun with nothing left is late: the countdown may
+// end the time in the very frame in which a swap starts.
+void Ledger::observeLateSwap(bool swapStarts) {
+  if (swapStarts && nothingLeft_) swappedLate_ = true;
+  nothingLeft_ = Flag::FLAG_GAME_MOVE_TIME == 0;
+}
+
+Breach Ledger::checkLateSwap() const {
+  if (!swappedLate_) return std::nullopt;
+  return Flag::flag_mode_move_or_time == MODE_TIME ? "a swap was taken after the time ran out"
+                                                   : "a swap was taken after the last move";
+}
+
+Breach Ledger::checkWin() {
+  if (!GameScene::dialogWin || shownGoalsMet()) return std::nullopt;
+  return "the level was won with goals on the panel that are not met";
+}
+
 Breach Ledger::check() const {
+  if (Breach breach = checkLateSwap()) return breach;
   struct Entry {
     std::string what;
     int game;
@@ -123,7 +145,7 @@ Breach Ledger::check() const {
       return what + ": the game counts " + std::to_string(game) + ", not " + std::to_string(own);
     }
   }
-  return std::nullopt;
+  return checkWin();
 }
 
 }  // namespace autoplay

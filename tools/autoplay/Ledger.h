@@ -16,7 +16,7 @@ class Ledger {
 
   /// Must be called after every frame.
   void observe();
-  /// Of a board at rest.
+  /// Of a board at rest, and at the verdict.
   Breach check() const;
 
   /// The swaps that did something.
@@ -33,6 +33,11 @@ class Ledger {
 
   void observeCandies();
   void observeMoves();
+  void observeLateSwap(bool swapStarts);
+  /// What a player would call cheating: a swap taken when nothing was left to play, a win with
+  /// goals on the panel that are not met.
+  Breach checkLateSwap() const;
+  static Breach checkWin();
   void bookDeparture(const Candy& candy, const CandyList& arrivals);
   void bookCrush(int color, CandyType type);
 
@@ -47,6 +52,9 @@ class Ledger {
   bool swapping_ = false;
   bool slidingBack_ = false;
   bool offerOpen_ = false;
+  /// The moves or seconds had run out as the frame began.
+  bool nothingLeft_ = false;
+  bool swappedLate_ = false;
 };
 
 }  // namespace autoplay
