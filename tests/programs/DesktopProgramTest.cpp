@@ -26,6 +26,8 @@ TEST(DesktopProgram, SaysInOneLineWhyItCannotStart) {
       {{"--size", "480x800x2"}, "480x800"},
       {{"--size", "480x99999999999"}, "480x800"},
       {{"--assets", "/no/such/folder"}, "/no/such/folder"},
+      {{"--", "x"}, "expected: -- x ("},
+      {{"a", "--verbose", "b", "c"}, "expected: a b c ("},
       {{}, "no display"},
   };
   for (const auto& [options, reason] : cases) {

@@ -54,6 +54,12 @@ bool isFolder(const fs::path& path) {
   return fs::is_directory(path, error);
 }
 
+std::string joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
 fs::path defaultAssetsFolder(const fs::path& programFile) {
   for (fs::path folder = programFile.parent_path(); folder.has_relative_path();
        folder = folder.parent_path()) {
@@ -88,6 +94,12 @@ std::variant<Options, ExitCode> parseOptions(std::vector<std::string> arguments,
     app.parse(arguments);
   } catch (const CLI::Success& answer) {
     return app.exit(answer);
+  } catch (const CLI::ExtrasError&) {
+    // CLI11's own message names them last first.
+    const std::vector<std::string> extras = app.remaining();
+    engine::logError("The following argument%s not expected: %s (see --help)",
+                     extras.size() == 1 ? " was" : "s were", joined(extras).c_str());
+    return kWrongUsage;
   } catch (const CLI::ParseError& mistake) {
     engine::logError("%s (see --help)", mistake.what());
     return kWrongUsage;
