@@ -18,6 +18,7 @@ const Command kVerboseGame = kGame + Command{"--verbose"};
 long linesOf(const std::string& text) { return std::ranges::count(text, '\n'); }
 
 TEST(DesktopProgram, SaysInOneLineWhyItCannotStart) {
+  const ScratchFolder empty;
   const std::pair<Command, const char*> cases[] = {
       {{"--fast"}, "--fast"},
       {{"--size"}, "--size"},
@@ -26,6 +27,8 @@ TEST(DesktopProgram, SaysInOneLineWhyItCannotStart) {
       {{"--size", "480x800x2"}, "480x800"},
       {{"--size", "480x99999999999"}, "480x800"},
       {{"--assets", "/no/such/folder"}, "/no/such/folder"},
+      {{"--assets", empty.path()}, "not an assets folder: newdata_0.txt is missing"},
+      {{"--assets", "/"}, "/ is not an assets folder: newdata_0.txt is missing"},
       {{"--", "x"}, "expected: -- x ("},
       {{"a", "--verbose", "b", "c"}, "expected: a b c ("},
       {{}, "no display"},

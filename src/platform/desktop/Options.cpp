@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "engine/Log.h"
+#include "state/Flag.h"
+#include "state/LevelFile.h"
 
 namespace platform {
 namespace {
@@ -52,6 +54,17 @@ fs::path defaultDataFolder() {
 bool isFolder(const fs::path& path) {
   std::error_code error;
   return fs::is_directory(path, error);
+}
+
+/// The first level file that `folder` lacks. Without them it is some other folder, not one with a
+/// few assets missing.
+std::optional<std::string> missingLevelFile(const fs::path& folder) {
+  for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
+    std::string file = level_file::name(chapter);
+    std::error_code error;
+    if (!fs::is_regular_file(folder / file, error)) return file;
+  }
+  return std::nullopt;
 }
 
 std::string joined(const std::vector<std::string>& words) {
@@ -107,6 +120,11 @@ std::variant<Options, ExitCode> parseOptions(std::vector<std::string> arguments,
 
   if (!isFolder(assets)) {
     engine::logError("no assets folder at %s (name it with --assets)", assets.c_str());
+    return EXIT_FAILURE;
+  }
+  if (const std::optional<std::string> missing = missingLevelFile(assets)) {
+    engine::logError("%s is not an assets folder: %s is missing (name one with --assets)",
+                     assets.c_str(), missing->c_str());
     return EXIT_FAILURE;
   }
   options.assetsFolder = assets;
