@@ -121,6 +121,10 @@ const Frame* Assets::findFrame(std::string_view name) const {
   return found != caches_->frames.end() && found->second.loaded ? &found->second.frame : nullptr;
 }
 
+bool Assets::noteMissingFrame(std::string_view name) {
+  return caches_->frames.try_emplace(std::string(name)).second;
+}
+
 const std::string* Assets::text(std::string_view file) {
   const auto& text = cached(caches_->texts, file, [this](const std::string& name) {
     return caches_->folder.readText(name);

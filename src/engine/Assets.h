@@ -32,6 +32,9 @@ class Assets {
   void loadSheet(std::string_view file);
   /// A frame of the loaded sheets, or null without a warning.
   const Frame* findFrame(std::string_view name) const;
+  /// Records that no loaded sheet has the frame. True only the first time for each name, whoever
+  /// asked for it, so that a missing frame is warned of once.
+  bool noteMissingFrame(std::string_view name);
 
   /// A whole text file, or null without a warning.
   const std::string* text(std::string_view file);

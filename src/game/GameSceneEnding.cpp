@@ -4,6 +4,7 @@
 #include "dialogs/DialogRate.h"
 #include "dialogs/DialogVideo.h"
 #include "dialogs/DialogWin.h"
+#include "engine/Engine.h"
 #include "game/GameScene.h"
 #include "state/ADUtil.h"
 #include "state/DataLevel.h"
@@ -45,9 +46,13 @@ void GameScene::showSuccess() {
   Flag::stopMusic();
   Flag::TIME_OF_FAIL = 0;
   Flag::flag_has_native = ADUtil::ad_on_win_fail_X();
-  if (!dialogWin) {
-    logDebug("Game Successd");
-    dialogWin = layerPaused->addChild(DialogWin::make(), kFrontDialogZ);
-  }
-  DataLevel::setDataForSuccess();
+  // The dialog saves the best score, then the stars and the next level are saved. They reach the
+  // disk together, so that a run cut off in between keeps all of the win or none of it.
+  engine::store().together([] {
+    if (!dialogWin) {
+      logDebug("Game Successd");
+      dialogWin = layerPaused->addChild(DialogWin::make(), kFrontDialogZ);
+    }
+    DataLevel::setDataForSuccess();
+  });
 }

@@ -12,7 +12,9 @@ namespace {
 
 const engine::Frame* findFrameOrWarn(std::string_view name) {
   const engine::Frame* frame = engine::assets().findFrame(name);
-  if (!frame) engine::logWarning("warning : %s is nil.", std::string(name).c_str());
+  if (!frame && engine::assets().noteMissingFrame(name)) {
+    engine::logWarning("%s is nil.", std::string(name).c_str());
+  }
   return frame;
 }
 

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <thread>
 
+#include "engine/Store.h"
 #include "programs/Player.h"
 
 namespace {
@@ -16,6 +18,7 @@ const Command kVerboseGame = kGame + Command{"--verbose"};
 long linesOf(const std::string& text) { return std::ranges::count(text, '\n'); }
 
 TEST(DesktopProgram, SaysInOneLineWhyItCannotStart) {
+  const ScratchFolder empty;
   const std::pair<Command, const char*> cases[] = {
       {{"--fast"}, "--fast"},
       {{"--size"}, "--size"},
@@ -24,6 +27,10 @@ TEST(DesktopProgram, SaysInOneLineWhyItCannotStart) {
       {{"--size", "480x800x2"}, "480x800"},
       {{"--size", "480x99999999999"}, "480x800"},
       {{"--assets", "/no/such/folder"}, "/no/such/folder"},
+      {{"--assets", empty.path()}, "not an assets folder: newdata_0.txt is missing"},
+      {{"--assets", "/"}, "/ is not an assets folder: newdata_0.txt is missing"},
+      {{"--", "x"}, "expected: -- x ("},
+      {{"a", "--verbose", "b", "c"}, "expected: a b c ("},
       {{}, "no display"},
   };
   for (const auto& [options, reason] : cases) {
@@ -54,6 +61,32 @@ TEST(DesktopProgram, WinsTheFirstLevelAndFindsTheSecondOpenAfterARestart) {
   EXPECT_FALSE(std::filesystem::is_empty(desktop.home() / "zembrovalia"));
   Process game(desktop.running(kVerboseGame));
   EXPECT_TRUE(Player(desktop, game).startLevel(2)) << game.output();
+}
+
+TEST(DesktopProgram, AKillAsAWinIsSavedLeavesAllOfItOrNone) {
+  Desktop desktop;
+  Process game(desktop.running(kVerboseGame));
+  Player player(desktop, game);
+  ASSERT_TRUE(player.awaitTitleScreen()) << game.output();
+  const std::filesystem::path saved = desktop.home() / "zembrovalia";
+  const char* const bestScore = "user_best_score_chp11";
+  // The best score is the win's first write; the game dies as soon as it is on the disk.
+  std::jthread killer([&](const std::stop_token& stop) {
+    engine::Store store(saved);
+    while (store.getInt(bestScore, 0) == 0) {
+      if (stop.stop_requested()) return;
+      std::this_thread::sleep_for(1ms);
+    }
+    game.kill();
+  });
+  ASSERT_TRUE(player.startLevel(1) && player.winFirstLevel()) << game.output();
+  EXPECT_EQ(game.awaitExit(), -SIGKILL);
+  killer.request_stop();
+  killer.join();
+
+  engine::Store store(saved);
+  EXPECT_GT(store.getInt(bestScore, 0), 0);
+  EXPECT_EQ(store.getInt("charpter1_level2", -1), 0) << "the next level is open";
 }
 
 TEST(DesktopProgram, RunsWithoutAnAudioDeviceAndLeavesOnEscape) {

@@ -39,7 +39,7 @@ Process::Process(const Command& command) {
 
 Process::~Process() {
   if (terminate()) return;
-  kill(id_, SIGKILL);
+  ::kill(id_, SIGKILL);
   waitpid(id_, nullptr, 0);
 }
 
@@ -66,9 +66,11 @@ std::optional<int> Process::awaitExit() {
 }
 
 std::optional<int> Process::terminate() {
-  if (isRunning()) kill(id_, SIGTERM);
+  if (isRunning()) ::kill(id_, SIGTERM);
   return awaitExit();
 }
+
+void Process::kill() const { ::kill(id_, SIGKILL); }
 
 std::chrono::nanoseconds Process::processorTime() const {
   clockid_t clock{};

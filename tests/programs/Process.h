@@ -34,6 +34,8 @@ class Process {
   /// The exit code; minus the signal that killed it; nothing when it does not end.
   std::optional<int> awaitExit();
   std::optional<int> terminate();
+  /// Kills it at once without waiting; another thread may do this while the test waits on it.
+  void kill() const;
   /// What all its threads have used so far.
   std::chrono::nanoseconds processorTime() const;
 

@@ -5,10 +5,13 @@
 #include "autoplay/Game.h"
 #include "specials/MoveBonus.h"
 #include "state/Flag.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST(Flag, SplitKeepsEmptyPieces) {
   EXPECT_THAT(Flag::split("a____b__", "__"), ElementsAre("a", "", "b", ""));
@@ -88,7 +91,29 @@ TEST(Flag, EverySoundIdPlaysAFileThatExistsUnlessSoundIsOff) {
 TEST(Flag, AMissingFrameGivesNullAndAWarning) {
   autoplay::Game game({});
   EXPECT_EQ(Flag::getSprite("nothing.png"), nullptr);
-  EXPECT_THAT(game.warnings(), ElementsAre("warning : nothing.png is nil."));
+  EXPECT_EQ(Flag::getSprite("nothing.png"), nullptr);
+  EXPECT_THAT(game.warnings(), ElementsAre("nothing.png is nil."));
+}
+
+TEST(Flag, AMissingOrDamagedSheetWarnsOnceForEachOfItsFrames) {
+  const std::string candies = "zembrovalia-vorna-yuansu.plist";
+  for (const char* damaged : {"", "not a sheet"}) {
+    SCOPED_TRACE(*damaged ? "damaged" : "missing");
+    const ScratchFolder assets;
+    for (const auto& entry : std::filesystem::directory_iterator(ZEMBROVALIA_ASSETS)) {
+      const std::string name = entry.path().filename();
+      if (name != candies) std::filesystem::create_symlink(entry.path(), assets / name);
+    }
+    if (*damaged) assets.write(candies, damaged);
+
+    autoplay::Game game({.assetsFolder = assets.path()});
+    for (const int level : {1, 2}) game.enter({1, level}, 1);
+    const std::vector<std::string>& warnings = game.warnings();
+    EXPECT_THAT(warnings, Contains(HasSubstr(candies)));
+    EXPECT_THAT(warnings, Contains("candy0.png is nil."));
+    EXPECT_EQ(std::set(warnings.begin(), warnings.end()).size(), warnings.size())
+        << testing::PrintToString(warnings);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "engine/Log.h"
+#include "state/Flag.h"
+#include "state/LevelFile.h"
 
 namespace platform {
 namespace {
@@ -54,6 +56,23 @@ bool isFolder(const fs::path& path) {
   return fs::is_directory(path, error);
 }
 
+/// The first level file that `folder` lacks. Without them it is some other folder, not one with a
+/// few assets missing.
+std::optional<std::string> missingLevelFile(const fs::path& folder) {
+  for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
+    std::string file = level_file::name(chapter);
+    std::error_code error;
+    if (!fs::is_regular_file(folder / file, error)) return file;
+  }
+  return std::nullopt;
+}
+
+std::string joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
 fs::path defaultAssetsFolder(const fs::path& programFile) {
   for (fs::path folder = programFile.parent_path(); folder.has_relative_path();
        folder = folder.parent_path()) {
@@ -88,6 +107,12 @@ std::variant<Options, ExitCode> parseOptions(std::vector<std::string> arguments,
     app.parse(arguments);
   } catch (const CLI::Success& answer) {
     return app.exit(answer);
+  } catch (const CLI::ExtrasError&) {
+    // CLI11's own message names them last first.
+    const std::vector<std::string> extras = app.remaining();
+    engine::logError("The following argument%s not expected: %s (see --help)",
+                     extras.size() == 1 ? " was" : "s were", joined(extras).c_str());
+    return kWrongUsage;
   } catch (const CLI::ParseError& mistake) {
     engine::logError("%s (see --help)", mistake.what());
     return kWrongUsage;
@@ -95,6 +120,11 @@ std::variant<Options, ExitCode> parseOptions(std::vector<std::string> arguments,
 
   if (!isFolder(assets)) {
     engine::logError("no assets folder at %s (name it with --assets)", assets.c_str());
+    return EXIT_FAILURE;
+  }
+  if (const std::optional<std::string> missing = missingLevelFile(assets)) {
+    engine::logError("%s is not an assets folder: %s is missing (name one with --assets)",
+                     assets.c_str(), missing->c_str());
     return EXIT_FAILURE;
   }
   options.assetsFolder = assets;
