@@ -6,6 +6,7 @@
 #include "autoplay/Swaps.h"
 #include "board/GameSwap.h"
 #include "dialogs/DialogGift.h"
+#include "support/Screen.h"
 #include "support/TestBoard.h"
 
 namespace {
@@ -149,10 +150,12 @@ TEST(SetUp, RefusesALevelThatCannotBePlayed) {
   for (const auto& [name, id, line, error] : cases) {
     SCOPED_TRACE(name);
     Game game({});
+    game.activity.setResult("level_start");
     overrideLevel(id, line);
     EXPECT_FALSE(game.enter(id, 1));
     game.step(2);
     EXPECT_THAT(game.warnings(), testing::ElementsAre(testing::HasSubstr(error)));
+    EXPECT_EQ(timesCalled(game, "level_start"), 0) << "a start that never ends";
     Node* screen = engine::stage().runningScene()->children().front();
     EXPECT_TRUE(dynamic_cast<LevelScene2*>(screen));
   }
