@@ -54,7 +54,8 @@ inline constexpr int kNoCell = 888;
 
 /// Why a level cannot be played.
 struct LevelFault {
-  LevelField field;
+  /// None when no one field is to blame, but the line as a whole.
+  std::optional<LevelField> field;
   std::string reason;
 };
 
@@ -66,7 +67,7 @@ class Config {
 
   /// The first thing that is wrong with the form of a level's line.
   static std::optional<LevelFault> check(int chapter, int level);
-  /// Logs the one error of a refused level, which names file, line and field.
+  /// Logs the one error of a refused level, which names file, line and field (if one is to blame).
   static void report(int chapter, int level, const LevelFault& fault);
 
   static std::string getTotalData(int chapter, int level, int field, int sub);

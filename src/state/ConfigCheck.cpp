@@ -199,7 +199,12 @@ std::optional<LevelFault> Config::check(int chapter, int level) {
 }
 
 void Config::report(int chapter, int level, const LevelFault& fault) {
-  engine::logError("%s, line %d, field %d (%s): %s", level_file::name(chapter).c_str(), level,
-                   static_cast<int>(fault.field), kFieldNames.at(fault.field),
+  const std::string file = level_file::name(chapter);
+  if (!fault.field) {
+    engine::logError("%s, line %d: %s", file.c_str(), level, fault.reason.c_str());
+    return;
+  }
+  engine::logError("%s, line %d, field %d (%s): %s", file.c_str(), level,
+                   static_cast<int>(*fault.field), kFieldNames.at(*fault.field),
                    fault.reason.c_str());
 }
