@@ -18,7 +18,7 @@ inline constexpr int kFewestColors = 3;
 inline constexpr int kBombTimerChapter = 4;
 
 std::string name(int chapter);
-/// The level's line without its line end.
+/// The level's line without its line end, nor a byte-order mark before the first line.
 std::optional<std::string_view> line(int chapter, int level);
 /// The piece of that number, from 0, when `text` is cut at each `separator`.
 std::optional<std::string_view> piece(std::string_view text, std::string_view separator, int index);

@@ -49,8 +49,9 @@ class ConfigTest : public testing::Test {
   platform::HeadlessRig rig;
 };
 
-TEST_F(ConfigTest, ReadsEveryFieldWithEitherLineEnd) {
-  for (const char* lineEnd : {"\n", "\r\n"}) {
+TEST_F(ConfigTest, ReadsEveryFieldWhateverTheLineEnd) {
+  for (const char* lineEnd : {"\n", "\r\n", " \n", " \t\r\n"}) {
+    SCOPED_TRACE(testing::PrintToString(lineEnd));
     play(4, kFullLine, lineEnd);
     EXPECT_FALSE(Config::check(4, 2));
     EXPECT_EQ(Config::getDataForLevel(2, SEGMENT_LIMIT), Ints{90});
@@ -69,6 +70,13 @@ TEST_F(ConfigTest, ReadsEveryFieldWithEitherLineEnd) {
     Config::setColorSize(4, 2);
     EXPECT_EQ(Flag::XX_SIZE, 4);
   }
+}
+
+TEST_F(ConfigTest, AByteOrderMarkIsNoPartOfTheFirstLine) {
+  engine::assets().overrideText("newdata_3.txt", "\xEF\xBB\xBF" + kFullLine + "\n");
+  GameScene::GAME_CHARPTER = 4;
+  EXPECT_FALSE(Config::check(4, 1));
+  EXPECT_EQ(Config::getDataForLevel(1, SEGMENT_LIMIT), Ints{90});
 }
 
 TEST_F(ConfigTest, WallsReplaceTheListsUnlessThereAreNone) {
