@@ -85,7 +85,13 @@ Problem checkCell(const std::string& text) { return checkNumber(text, kCell); }
 
 Problem checkItem(const std::string& item) {
   if (item.find('~') != item.rfind('~')) return quote(item) + " is not a range";
-  return checkEach(item, "~", checkCell);
+  if (Problem problem = checkEach(item, "~", checkCell)) return problem;
+  const std::vector<std::string> ends = Flag::split(item, "~");
+  // It would read as no cell at all.
+  if (Flag::string_int(ends.back()) < Flag::string_int(ends.front())) {
+    return quote(item) + " is a reversed range";
+  }
+  return std::nullopt;
 }
 
 Problem checkItems(const std::string& text) { return checkEach(text, ",", checkItem); }

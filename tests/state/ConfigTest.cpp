@@ -14,7 +14,7 @@ const std::string kPlainLine =
     "20#0,0#0#9,0,0,0,0#0,0#0__888#888#888#888#888#888#888#888#888#888#888__#__Color5__xxx__xxx__"
     "xxx__xxx__xxx";
 const std::string kFullLine =
-    "90#1,1#700#1,2,3,4,5#6,7#8__3~6,10,3#9~7#888#888#888#888#888#888#888#40#888#888#888__0~2,80__"
+    "90#1,1#700#1,2,3,4,5#6,7#8__3~6,10,3#7~9#888#888#888#888#888#888#888#40#888#888#888__0~2,80__"
     "Color4__72~74__4__(12,57)&(30,75)__[10,11,10&20]__(40,15)";
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -58,7 +58,7 @@ TEST_F(ConfigTest, ReadsEveryFieldWhateverTheLineEnd) {
     EXPECT_EQ(Config::getDataForLevel(2, SEGMENT_COLORS), (Ints{1, 2, 3, 4, 5}));
     EXPECT_EQ(Config::getDataForLevel(2, SEGMENT_MODES), (Ints{1, 1}));
     EXPECT_EQ(Config::getDataBarrier(2, BARRIER_ICE_XIA), (Ints{3, 4, 5, 6, 10, 3}));
-    EXPECT_EQ(Config::getDataBarrier(2, BARRIER_ICE_SHANG), Ints{});
+    EXPECT_EQ(Config::getDataBarrier(2, BARRIER_ICE_SHANG), (Ints{7, 8, 9}));
     EXPECT_EQ(Config::getDataBarrier(2, BARRIER_LOCK), Ints{kNoCell});
     EXPECT_EQ(Config::getDataBarrier(2, BARRIER_MOVEABLE), Ints{40});
     EXPECT_EQ(Config::getDataInvisible(2), (Ints{0, 1, 2, 80}));
@@ -130,6 +130,7 @@ TEST_F(ConfigTest, RefusesADamagedLineAndStillReadsItSafely) {
       {"Color4", "Color6", FIELD_COLORS},
       {"Color4", "", FIELD_COLORS},
       {"72~74", "-2000000000~74", FIELD_FRUIT_EXITS},
+      {"72~74", "74~72", FIELD_FRUIT_EXITS},
       {"__4__", "__xx__", FIELD_CLOSED_TOPS},
       {"(30,75)", "(30)", FIELD_PORTALS},
       {"(30,75)", "(30,1e99)", FIELD_PORTALS},
@@ -164,12 +165,23 @@ TEST_F(ConfigTest, WhatIsMissingIsRefusedAndReadsAsEmpty) {
 }
 
 TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
-  play(2, replaced(kFullLine, "#40#", "#81#"));
-  Config::report(2, 2, Config::check(2, 2).value());
-  ASSERT_EQ(rig.warnings().size(), 1u);
-  EXPECT_TRUE(rig.warnings()[0].ends_with(
-      "newdata_1.txt, line 2, field 1 (obstacles): group 9: cell \"81\" is outside 0 to 80"))
-      << rig.warnings()[0];
+  const struct {
+    const char* sound;
+    const char* damaged;
+    const char* error;
+  } cases[] = {
+      {"#40#", "#81#",
+       "newdata_1.txt, line 2, field 1 (obstacles): group 9: cell \"81\" is outside 0 to 80"},
+      {"__0~2,80__", "__0~2,80~0__",
+       "newdata_1.txt, line 2, field 2 (hidden cells): \"80~0\" is a reversed range"},
+  };
+  for (const auto& [sound, damaged, error] : cases) {
+    play(2, replaced(kFullLine, sound, damaged));
+    rig.forgetWarnings();
+    Config::report(2, 2, Config::check(2, 2).value());
+    ASSERT_EQ(rig.warnings().size(), 1u);
+    EXPECT_TRUE(rig.warnings()[0].ends_with(error)) << rig.warnings()[0];
+  }
 }
 
 }  // namespace
