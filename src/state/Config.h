@@ -59,8 +59,9 @@ struct LevelFault {
   std::string reason;
 };
 
-/// Reads the level files; docs/levels.md tells their form. Readers that take no chapter use the
-/// one being played. What is missing reads as empty: ask `check` before trusting a line.
+/// Reads the level files; state/LevelFile.h holds their form and docs/levels.md tells it. Readers
+/// that take no chapter use the one being played. What is missing or out of form reads as empty:
+/// ask `check` before trusting a line.
 class Config {
  public:
   Config() = delete;

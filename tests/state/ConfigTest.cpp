@@ -17,6 +17,14 @@ const std::string kFullLine =
     "90#1,1#700#1,2,3,4,5#6,7#8__3~6,10,3#7~9#888#888#888#888#888#888#888#40#888#888#888__0~2,80__"
     "Color4__72~74__4__(12,57)&(30,75)__[10,11,10&20]__(40,15)";
 
+Ints flat(const Points& points) {
+  Ints values;
+  for (const Vec2 point : points) {
+    values.insert(values.end(), {static_cast<int>(point.x), static_cast<int>(point.y)});
+  }
+  return values;
+}
+
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
   return text.replace(text.find(from), from.size(), to);
 }
@@ -72,6 +80,67 @@ TEST_F(ConfigTest, ReadsEveryFieldWhateverTheLineEnd) {
   }
 }
 
+TEST_F(ConfigTest, ReadsEveryNumberThatTheGameCanTake) {
+  const struct {
+    const char* sound;
+    const char* written;
+    Ints (*read)();
+    Ints wanted;
+  } cases[] = {
+      {"90#", "+90 #", [] { return Config::getDataForLevel(2, SEGMENT_LIMIT); }, {90}},
+      {"90#", "0#", [] { return Config::getDataForLevel(2, SEGMENT_LIMIT); }, {0}},
+      {"90#",
+       "1073741823#",
+       [] { return Config::getDataForLevel(2, SEGMENT_LIMIT); },
+       {1073741823}},
+      {"1,2,3,4,5",
+       "1, 2,3 ,+4,5,-6",
+       [] { return Config::getDataForLevel(2, SEGMENT_COLORS); },
+       {1, 2, 3, 4, 5, -6}},
+      {"#8__",
+       "#2147483647__",
+       [] { return Config::getDataForLevel(2, SEGMENT_CREAM); },
+       {2147483647}},
+      {"3~6,10,3",
+       "3 ~ +6, 10",
+       [] { return Config::getDataBarrier(2, BARRIER_ICE_XIA); },
+       {3, 4, 5, 6, 10}},
+      {"7~9#888", "7~9# +888 ", [] { return Config::getDataBarrier(2, BARRIER_LOCK); }, {kNoCell}},
+      {"Color4",
+       "Color 4 ",
+       [] {
+         Config::setColorSize(4, 2);
+         return Ints{Flag::XX_SIZE};
+       },
+       {4}},
+      {"(12,57)&(30,75)",
+       " ( 12 , +57 ) &(30.9,75.0)",
+       [] { return flat(Config::getChuanList(4, 2)); },
+       {12, 57, 30, 75}},
+      {"(40,15)", "(40.5, 0)", [] { return flat(Config::getBombTimerList(4, 2)); }, {40, 0}},
+      {"(40,15)",
+       "(40,16777216)",
+       [] { return flat(Config::getBombTimerList(4, 2)); },
+       {40, 16777216}},
+      {"[10,11,10&20]",
+       "[ 10, 11,10 & +20 ]",
+       [] {
+         Ints down, right;
+         Config::setBorderList(down, right);
+         down.insert(down.end(), right.begin(), right.end());
+         return down;
+       },
+       {10, 11, 20}},
+  };
+  for (const auto& [sound, written, read, wanted] : cases) {
+    SCOPED_TRACE(std::string(sound) + " -> " + written);
+    play(4, replaced(kFullLine, sound, written));
+    const auto fault = Config::check(4, 2);
+    EXPECT_FALSE(fault) << fault->reason;
+    EXPECT_EQ(read(), wanted);
+  }
+}
+
 TEST_F(ConfigTest, AByteOrderMarkIsNoPartOfTheFirstLine) {
   engine::assets().overrideText("newdata_3.txt", "\xEF\xBB\xBF" + kFullLine + "\n");
   GameScene::GAME_CHARPTER = 4;
@@ -113,15 +182,19 @@ TEST_F(ConfigTest, RefusesADamagedLineAndStillReadsItSafely) {
     const char* damaged;
     LevelField field;
   } cases[] = {
-      {"90#", "0#", FIELD_GOALS},
+      {"90#", "-1#", FIELD_GOALS},
+      {"90#", "1073741824#", FIELD_GOALS},
       {"90#", "99999999999#", FIELD_GOALS},
       {"#1,1#", "#2,1#", FIELD_GOALS},
       {"1,2,3,4,5", "1,2,3,4", FIELD_GOALS},
       {"6,7", "6,-7", FIELD_GOALS},
       {"#8__", "__", FIELD_GOALS},
+      {"#8__", "#8 9__", FIELD_GOALS},
+      {"#8__", "#8,__", FIELD_GOALS},
       {"#888#888__", "#888__", FIELD_BARRIERS},
       {"3~6", "3~2147483647", FIELD_BARRIERS},
       {"3~6", "3~888", FIELD_BARRIERS},
+      {"3~6", "3.0~6", FIELD_BARRIERS},
       {"#40#", "##", FIELD_BARRIERS},
       {"#40#", "#4o#", FIELD_BARRIERS},
       {"0~2,80", "0~2,81", FIELD_HIDDEN},
@@ -134,9 +207,11 @@ TEST_F(ConfigTest, RefusesADamagedLineAndStillReadsItSafely) {
       {"__4__", "__xx__", FIELD_CLOSED_TOPS},
       {"(30,75)", "(30)", FIELD_PORTALS},
       {"(30,75)", "(30,1e99)", FIELD_PORTALS},
+      {"(30,75)", "(30,75,1)", FIELD_PORTALS},
       {"&20]", "]", FIELD_WALLS},
       {"&20]", "&20~22]", FIELD_WALLS},
-      {"(40,15)", "(40,0)", FIELD_BOMB_TIMERS},
+      {"(40,15)", "(40,-1)", FIELD_BOMB_TIMERS},
+      {"(40,15)", "(40,16777217)", FIELD_BOMB_TIMERS},
       {"__(40,15)", "", FIELD_BOMB_TIMERS},
   };
   for (const auto& [sound, damaged, field] : cases) {
