@@ -105,6 +105,15 @@ TEST(Autoplay, ALevelThatGoesWrongIsNeverAPlainLoss) {
   }
 }
 
+TEST(Autoplay, ALevelOfNoMovesIsLostAtTheFirst) {
+  Game game({});
+  const DrawnLevel level{.rows = Sketch(5, "RRRRR"), .limit = 0, .creamGoal = 1};
+  overrideLevel(level.id, level.line());
+  const Outcome outcome = play(game, {level.id});
+  EXPECT_EQ(outcome.result, Result::Lost) << outcome.reason;
+  EXPECT_EQ(outcome.moves, 1);
+}
+
 TEST(Autoplay, ChildrenShareNothingAndReportInOrder) {
   using End = ChildReport::End;
   int shared = 0;
