@@ -35,6 +35,58 @@ bool hasLine() {
 
 constexpr float kMiddleCell = (kBoardSide - 1) / 2.0f;
 
+/// One cell along a row or up a column.
+struct Step {
+  int dx;
+  int dy;
+};
+
+/// What the board's cells are taken to hold when asking whether it can have a move at all.
+struct Hindrances {
+  bool obstacles;
+  bool walls;
+};
+
+/// Whether some colouring of the candies would give a move: a candy that can be swapped into a
+/// neighbouring cell where it stands in a line of three, as `Match` looks for them.
+bool allowsAMove(Hindrances with) {
+  const auto shows = [&](const Cube* cube) {
+    return Cube::isGood(cube) && (!with.obstacles || Cube::showsCandy(cube));
+  };
+  const auto moves = [&](const Cube* cube) {
+    return Cube::isGood(cube) && (!with.obstacles || Cube::hasCandy_Extend(cube));
+  };
+  const auto closesLine = [&](const Cube* gap, const Cube* mover, Step step, int first) {
+    for (int k = first; k < first + 3; ++k) {
+      const Cube* cell = gap->neighbour(k * step.dx, k * step.dy);
+      if (k != 0 && (cell == mover || !shows(cell))) return false;
+    }
+    return true;
+  };
+  for (const Cube* gap : GameScene::getVisibleCubeList()) {
+    if (!moves(gap)) continue;
+    for (const Cube* mover : gap->neighbours()) {
+      if (!moves(mover) || (with.walls && GameScene::hasStick(gap, mover))) continue;
+      for (const Step step : {Step{1, 0}, Step{0, 1}}) {
+        for (int first = -2; first <= 0; ++first) {
+          if (closesLine(gap, mover, step, first)) return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+/// The field that leaves the board without a move; none when only the obstacles and the walls
+/// together do, or when both of them do on their own.
+std::optional<LevelField> fieldWithoutMove() {
+  if (!allowsAMove({.obstacles = false, .walls = false})) return FIELD_HIDDEN;
+  const bool byObstacles = !allowsAMove({.obstacles = true, .walls = false});
+  const bool byWalls = !allowsAMove({.obstacles = false, .walls = true});
+  if (byObstacles == byWalls) return std::nullopt;
+  return byObstacles ? FIELD_BARRIERS : FIELD_WALLS;
+}
+
 }  // namespace
 
 int GameScene::getMaxCol(const std::vector<int>& cells) {
@@ -91,7 +143,9 @@ std::optional<LevelFault> GameScene::makeOpeningBoard() {
   // A board with a line is still better than none.
   const auto avoidsLines = [](int fills) { return fills > 1 && fills < kMostFills / 2; };
   for (int fills = 1; !hasMacth() || (avoidsLines(fills) && hasLine()); ++fills) {
-    if (fills == kMostFills) return LevelFault{FIELD_HIDDEN, "the board has no possible move"};
+    if (fills == kMostFills) {
+      return LevelFault{fieldWithoutMove(), "the board has no possible move"};
+    }
     for (const Cube* cube : visibleCubes) {
       if (!Cube::hasLock(cube)) removeCandy(cube);
     }

@@ -18,7 +18,6 @@ constexpr int kKingGoal = 8;
 std::optional<LevelFault> GameScene::doInEnter() {
   if (auto fault = Config::check(GAME_CHARPTER, GAME_LEVEL)) return fault;
 
-  ADUtil::level_start(GAME_CHARPTER, GAME_LEVEL);
   setLevelData();
   makeLayers();
   makeBackground();
@@ -34,6 +33,8 @@ std::optional<LevelFault> GameScene::doInEnter() {
   // Before the candies, so that the opening move is not one that a wall forbids.
   makeStick();
   if (auto fault = makeOpeningBoard()) return fault;
+  // Not before: the Java side waits for a win or a failure after every start it hears of.
+  ADUtil::level_start(GAME_CHARPTER, GAME_LEVEL);
 
   giveGift();
   setScoreGoal();

@@ -1,7 +1,7 @@
 #include "state/Config.h"
 
 #include <algorithm>
-#include <sstream>
+#include <limits>
 
 #include "game/GameScene.h"
 #include "state/Flag.h"
@@ -18,10 +18,25 @@ std::string pieceOrEmpty(std::string_view text, std::string_view separator, int 
   return std::string(level_file::piece(text, separator, index).value_or(""));
 }
 
+std::vector<std::string> valuesOf(const std::string& list) {
+  return Flag::split(list, std::string(level_file::kValueSeparator));
+}
+
+/// A value that is no number, or none that an int holds, reads as nothing.
+std::optional<int> readInt(const level_file::Value& value) {
+  if (!value.number || *value.number < std::numeric_limits<int>::min() ||
+      *value.number > std::numeric_limits<int>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int>(*value.number);
+}
+
 std::vector<int> readIntegers(const std::string& text) {
   std::vector<int> values;
   if (text.empty()) return values;
-  for (const std::string& value : Flag::split(text, ",")) values.push_back(Flag::string_int(value));
+  for (const std::string& value : valuesOf(text)) {
+    if (const auto number = readInt(level_file::value(value))) values.push_back(*number);
+  }
   return values;
 }
 
@@ -35,10 +50,12 @@ std::vector<Vec2> readPairs(const std::string& text) {
   return Config::getVecListFromString(text);
 }
 
-float readFloat(const std::string& text) {
-  float value = 0;
-  std::istringstream(text) >> value;
-  return value;
+std::optional<Vec2> readPoint(const std::optional<level_file::Values>& values) {
+  if (!values) return std::nullopt;
+  const auto x = readInt(values->first);
+  const auto y = readInt(values->second);
+  if (!x || !y) return std::nullopt;
+  return Vec2{static_cast<float>(*x), static_cast<float>(*y)};
 }
 
 std::string fieldOfCurrentChapter(int level, LevelField field, int sub = 0) {
@@ -50,19 +67,26 @@ std::string fieldOfCurrentChapter(int level, LevelField field, int sub = 0) {
 std::string Config::getTotalData(int chapter, int level, int field, int sub) {
   const std::string_view line = level_file::line(chapter, level).value_or("");
   const std::string text = pieceOrEmpty(line, level_file::kFieldSeparator, field);
-  if (field == FIELD_COLORS) return delStr(text, std::string(level_file::kColorPrefix));
+  if (field == FIELD_COLORS) {
+    const auto count = level_file::colors(text);
+    return count ? std::string(count->text) : "";
+  }
   if (field == FIELD_WALLS && text != kNone) {
-    return pieceOrEmpty(delStr(delStr(text, "["), "]"), "&", sub);
+    const auto lists = level_file::walls(text);
+    if (!lists || sub < 0 || sub > 1) return "";
+    return std::string(sub == 0 ? lists->first : lists->second);
   }
   return text;
 }
 
 std::vector<int> Config::getDataForLevel(int level, int segment) {
-  return readIntegers(pieceOrEmpty(fieldOfCurrentChapter(level, FIELD_GOALS), "#", segment));
+  return readIntegers(
+      pieceOrEmpty(fieldOfCurrentChapter(level, FIELD_GOALS), level_file::kPartSeparator, segment));
 }
 
 std::vector<int> Config::getDataBarrier(int level, int barrierType) {
-  return readItems(pieceOrEmpty(fieldOfCurrentChapter(level, FIELD_BARRIERS), "#", barrierType));
+  return readItems(pieceOrEmpty(fieldOfCurrentChapter(level, FIELD_BARRIERS),
+                                level_file::kPartSeparator, barrierType));
 }
 
 std::vector<int> Config::getDataInvisible(int level) {
@@ -70,8 +94,8 @@ std::vector<int> Config::getDataInvisible(int level) {
 }
 
 void Config::setColorSize(int chapter, int level) {
-  const int colors = Flag::string_int(getTotalData(chapter, level, FIELD_COLORS, 0));
-  Flag::XX_SIZE = std::clamp(colors, level_file::kFewestColors, kColorCount);
+  const auto colors = readInt(level_file::value(getTotalData(chapter, level, FIELD_COLORS, 0)));
+  Flag::XX_SIZE = std::clamp(colors.value_or(0), level_file::kFewestColors, kColorCount);
 }
 
 std::vector<int> Config::getFruitXXXList(int chapter, int level) {
@@ -106,9 +130,12 @@ std::vector<int> Config::getIntListFormString(const std::string& s) {
 
 std::vector<int> Config::getIntListFormStringNew(const std::string& s) {
   std::vector<int> values;
-  for (const std::string& item : Flag::split(s, ",")) {
-    const std::vector<std::string> ends = Flag::split(item, "~");
-    addAll(values, Flag::string_int(ends.front()), Flag::string_int(ends.back()));
+  for (const std::string& item : valuesOf(s)) {
+    const auto ends = level_file::range(item);
+    if (!ends) continue;
+    const auto first = readInt(ends->first);
+    const auto last = readInt(ends->second);
+    if (first && last) addAll(values, *first, *last);
   }
   return values;
 }
@@ -122,14 +149,14 @@ void Config::addAll(std::vector<int>& list, int a, int b) {
 std::vector<Vec2> Config::getVecListFromString(const std::string& s) {
   std::vector<Vec2> pairs;
   if (s.empty()) return pairs;
-  for (const std::string& pair : Flag::split(s, "&")) {
-    pairs.push_back(getVec2FromString(delStr(delStr(pair, "("), ")")));
+  for (const std::string& pair : Flag::split(s, std::string(level_file::kPairSeparator))) {
+    if (const auto point = readPoint(level_file::pair(pair))) pairs.push_back(*point);
   }
   return pairs;
 }
 
 Vec2 Config::getVec2FromString(const std::string& s) {
-  return {readFloat(pieceOrEmpty(s, ",", 0)), readFloat(pieceOrEmpty(s, ",", 1))};
+  return readPoint(level_file::pairValues(s)).value_or(Vec2{});
 }
 
 std::string Config::delStr(std::string s, const std::string& t) {

@@ -54,19 +54,21 @@ inline constexpr int kNoCell = 888;
 
 /// Why a level cannot be played.
 struct LevelFault {
-  LevelField field;
+  /// None when no one field is to blame, but the line as a whole.
+  std::optional<LevelField> field;
   std::string reason;
 };
 
-/// Reads the level files; docs/levels.md tells their form. Readers that take no chapter use the
-/// one being played. What is missing reads as empty: ask `check` before trusting a line.
+/// Reads the level files; state/LevelFile.h holds their form and docs/levels.md tells it. Readers
+/// that take no chapter use the one being played. What is missing or out of form reads as empty:
+/// ask `check` before trusting a line.
 class Config {
  public:
   Config() = delete;
 
   /// The first thing that is wrong with the form of a level's line.
   static std::optional<LevelFault> check(int chapter, int level);
-  /// Logs the one error of a refused level, which names file, line and field.
+  /// Logs the one error of a refused level, which names file, line and field (if one is to blame).
   static void report(int chapter, int level, const LevelFault& fault);
 
   static std::string getTotalData(int chapter, int level, int field, int sub);

@@ -1,7 +1,6 @@
 // The half of Config that refuses a damaged level line.
 
 #include <array>
-#include <charconv>
 #include <limits>
 
 #include "engine/Engine.h"
@@ -10,6 +9,8 @@
 #include "state/LevelFile.h"
 
 namespace {
+
+using level_file::Value;
 
 /// What is wrong with a piece of the line, if anything is.
 using Problem = std::optional<std::string>;
@@ -23,14 +24,17 @@ struct Bounds {
 
 constexpr Bounds kCell{"cell", 0, kCellCount - 1};
 constexpr Bounds kColors{"colour count", level_file::kFewestColors, kColorCount};
-constexpr Bounds kLimit{"limit", 1, 9'999};
+/// Moves or seconds left are never below 0; the top leaves room for those that an offer adds.
+constexpr Bounds kLimit{"limit", 0, std::numeric_limits<int>::max() / 2};
 constexpr Bounds kPlayMode{"play mode", MODE_MOVES, MODE_TIME};
-constexpr Bounds kGoal{"goal", 0, 999'999};
-constexpr Bounds kFuse{"bomb timer", 1, 9'999};
+constexpr Bounds kGoal{"goal", 0, std::numeric_limits<int>::max()};
+/// A point holds every whole number up to this one.
+constexpr Bounds kFuse{"bomb timer", 0, 1 << std::numeric_limits<float>::digits};
 constexpr Bounds kAnyNumber{"number", std::numeric_limits<int>::min(),
                             std::numeric_limits<int>::max()};
 
-/// The values that a segment must begin with. More may follow, which nothing reads.
+/// The values that a segment must begin with, and their bounds. Any numbers may follow, which
+/// nothing reads.
 struct SegmentForm {
   std::size_t count;
   Bounds first;
@@ -51,64 +55,72 @@ constexpr std::array<const char*, FIELD_COUNT> kFieldNames{
     "closed tops", "portals",   "walls",        "bomb timers",
 };
 
-std::string quote(const std::string& text) {
+std::string quote(std::string_view text) {
   constexpr std::size_t kLongestQuote = 24;
-  return '"' + text.substr(0, kLongestQuote) + (text.size() > kLongestQuote ? "...\"" : "\"");
-}
-
-/// The text between the two brackets that must enclose it.
-std::optional<std::string> inside(const std::string& text, char open, char close) {
-  if (!text.starts_with(open) || !text.ends_with(close)) return std::nullopt;
-  return text.substr(1, text.size() - 2);
+  return '"' + std::string(text.substr(0, kLongestQuote)) +
+         (text.size() > kLongestQuote ? "...\"" : "\"");
 }
 
 template <class Check>
-Problem checkEach(const std::string& list, const char* separator, Check check) {
-  for (const std::string& element : Flag::split(list, separator)) {
+Problem checkEach(const std::string& list, std::string_view separator, Check check) {
+  for (const std::string& element : Flag::split(list, std::string(separator))) {
     if (Problem problem = check(element)) return problem;
   }
   return std::nullopt;
 }
 
-Problem checkNumber(const std::string& text, const Bounds& bounds) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error == std::errc::invalid_argument || stop != end) return quote(text) + " is not a number";
-  if (error == std::errc() && value >= bounds.lowest && value <= bounds.highest)
-    return std::nullopt;
-  return std::string(bounds.name) + " " + quote(text) + " is outside " +
+Problem checkValue(const Value& value, const Bounds& bounds) {
+  if (!value.number) return quote(value.text) + " is not a number";
+  if (*value.number >= bounds.lowest && *value.number <= bounds.highest) return std::nullopt;
+  return std::string(bounds.name) + " " + quote(value.text) + " is outside " +
          std::to_string(bounds.lowest) + " to " + std::to_string(bounds.highest);
 }
 
-Problem checkCell(const std::string& text) { return checkNumber(text, kCell); }
-
-Problem checkItem(const std::string& item) {
-  if (item.find('~') != item.rfind('~')) return quote(item) + " is not a range";
-  return checkEach(item, "~", checkCell);
+Problem checkNumber(std::string_view text, const Bounds& bounds) {
+  return checkValue(level_file::value(text), bounds);
 }
 
-Problem checkItems(const std::string& text) { return checkEach(text, ",", checkItem); }
+Problem checkCell(std::string_view text) { return checkNumber(text, kCell); }
+
+/// A cell or a range of cells; in an obstacle group also the value that stands for none.
+Problem checkItem(std::string_view item, bool mayBeNoCell = false) {
+  const auto ends = level_file::range(item);
+  if (!ends) return quote(item) + " is not a range";
+  const auto& [first, last] = *ends;
+  if (mayBeNoCell && first.number == kNoCell && last.number == kNoCell) return std::nullopt;
+  if (Problem problem = checkValue(first, kCell)) return problem;
+  if (Problem problem = checkValue(last, kCell)) return problem;
+  // It would read as no cell at all.
+  if (*last.number < *first.number) return quote(item) + " is a reversed range";
+  return std::nullopt;
+}
+
+Problem checkItems(const std::string& text) {
+  return checkEach(text, level_file::kValueSeparator,
+                   [](const std::string& item) { return checkItem(item); });
+}
 
 Problem checkSegment(const std::string& text, const SegmentForm& form) {
-  const std::vector<std::string> values = Flag::split(text, ",");
+  const std::vector<std::string> values =
+      Flag::split(text, std::string(level_file::kValueSeparator));
   if (values.size() < form.count) return "needs " + std::to_string(form.count) + " values";
   for (std::size_t i = 0; i < values.size(); ++i) {
-    if (Problem problem = checkNumber(values[i], i == 0 ? form.first : form.others)) return problem;
+    const Bounds& bounds = i == 0 ? form.first : i < form.count ? form.others : kAnyNumber;
+    if (Problem problem = checkNumber(values[i], bounds)) return problem;
   }
   return std::nullopt;
 }
 
 Problem checkGroup(const std::string& text) {
-  return checkEach(text, ",", [](const std::string& item) {
-    return item == std::to_string(kNoCell) ? std::nullopt : checkItem(item);
-  });
+  return checkEach(text, level_file::kValueSeparator,
+                   [](const std::string& item) { return checkItem(item, true); });
 }
 
 /// Checks the first `count` of the parts between a field's "#" marks.
 template <class Check>
 Problem checkParts(const std::string& field, const char* partName, std::size_t count, Check check) {
-  const std::vector<std::string> parts = Flag::split(field, "#");
+  const std::vector<std::string> parts =
+      Flag::split(field, std::string(level_file::kPartSeparator));
   for (std::size_t i = 0; i < count; ++i) {
     const std::string part = std::string(partName) + " " + std::to_string(i);
     if (i >= parts.size()) return part + " is missing";
@@ -129,26 +141,31 @@ Problem checkBarriers(const std::string& field, BarrierType lastGroup) {
 }
 
 Problem checkColors(const std::string& field) {
-  if (!field.starts_with(level_file::kColorPrefix)) return quote(field) + " is not a colour count";
-  return checkNumber(field.substr(level_file::kColorPrefix.size()), kColors);
+  const std::optional<Value> count = level_file::colors(field);
+  if (!count) return quote(field) + " is not a colour count";
+  return checkValue(*count, kColors);
 }
 
 /// Pairs of a cell and a second number.
 Problem checkPairs(const std::string& field, const Bounds& second) {
-  return checkEach(field, "&", [&second](const std::string& pair) -> Problem {
-    const std::vector<std::string> values = Flag::split(inside(pair, '(', ')').value_or(""), ",");
-    if (values.size() != 2) return quote(pair) + " is not a pair";
-    if (Problem problem = checkCell(values[0])) return problem;
-    return checkNumber(values[1], second);
+  return checkEach(field, level_file::kPairSeparator, [&second](const std::string& text) {
+    const auto pair = level_file::pair(text);
+    if (!pair) return Problem(quote(text) + " is not a pair");
+    if (Problem problem = checkValue(pair->first, kCell)) return problem;
+    return checkValue(pair->second, second);
   });
 }
 
 Problem checkWalls(const std::string& field) {
-  const std::string lists = inside(field, '[', ']').value_or("");
-  if (Flag::split(lists, "&").size() != 2) return quote(field) + " is not two lists of walls";
-  return checkEach(lists, "&", [](const std::string& list) {
-    return list.empty() ? std::nullopt : checkEach(list, ",", checkCell);
-  });
+  const auto lists = level_file::walls(field);
+  if (!lists) return quote(field) + " is not two lists of walls";
+  for (const std::string_view list : {lists->first, lists->second}) {
+    if (list.empty()) continue;
+    if (Problem problem = checkEach(std::string(list), level_file::kValueSeparator, checkCell)) {
+      return problem;
+    }
+  }
+  return std::nullopt;
 }
 
 Problem checkField(LevelField field, const std::string& text, int chapter) {
@@ -199,7 +216,12 @@ std::optional<LevelFault> Config::check(int chapter, int level) {
 }
 
 void Config::report(int chapter, int level, const LevelFault& fault) {
-  engine::logError("%s, line %d, field %d (%s): %s", level_file::name(chapter).c_str(), level,
-                   static_cast<int>(fault.field), kFieldNames.at(fault.field),
+  const std::string file = level_file::name(chapter);
+  if (!fault.field) {
+    engine::logError("%s, line %d: %s", file.c_str(), level, fault.reason.c_str());
+    return;
+  }
+  engine::logError("%s, line %d, field %d (%s): %s", file.c_str(), level,
+                   static_cast<int>(*fault.field), kFieldNames.at(*fault.field),
                    fault.reason.c_str());
 }

@@ -144,6 +144,28 @@ TEST(Autoplay, ALevelThatGoesWrongIsNeverAPlainLoss) {
   }
 }
 
+TEST(Autoplay, TheCarefulPlayerWeighsGoalsAndTimersOfAnySize) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  BoardView view = readSketch({"G G P G", "#", "#", "Y Y B Y"});
+  view.goal = TARGET_CANDY;
+  view.colorsWanted = {kLargest, kLargest, kLargest, kLargest, 0};
+  view.movesLeft = kLargest;
+  view.tiles[3 * kBoardSide + 3].piece.timer = 1 << 24;
+  const Appraiser appraiser(view);
+  const Swap best =
+      std::ranges::max(workingSwaps(view), {}, [&](Swap swap) { return appraiser.valueOf(swap); });
+  EXPECT_GE(best.from, kBoardSide) << "the wanted yellow one";
+}
+
+TEST(Autoplay, ALevelOfNoMovesIsLostAtTheFirst) {
+  Game game({});
+  const DrawnLevel level{.rows = Sketch(5, "RRRRR"), .limit = 0, .creamGoal = 1};
+  overrideLevel(level.id, level.line());
+  const Outcome outcome = play(game, {level.id});
+  EXPECT_EQ(outcome.result, Result::Lost) << outcome.reason;
+  EXPECT_EQ(outcome.moves, 1);
+}
+
 TEST(Autoplay, ChildrenShareNothingAndReportInOrder) {
   using End = ChildReport::End;
   int shared = 0;

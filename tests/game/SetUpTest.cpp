@@ -6,6 +6,7 @@
 #include "autoplay/Swaps.h"
 #include "board/GameSwap.h"
 #include "dialogs/DialogGift.h"
+#include "support/Screen.h"
 #include "support/TestBoard.h"
 
 namespace {
@@ -150,7 +151,23 @@ TEST(SetUp, RefusesALevelThatCannotBePlayed) {
     const char* error;
   } cases[] = {
       {"a damaged line", {2, 3}, "20#0,0", "newdata_1.txt, line 3, field 0"},
-      {"no move", {4, 1}, DrawnLevel{.rows = {"RBY"}, .spareRow = false}.line(), "line 1, field"},
+      {"no move in its shape",
+       {4, 1},
+       DrawnLevel{.rows = {"RBY"}, .spareRow = false}.line(),
+       "line 1, field 2 (hidden cells): the board has no possible move"},
+      {"no move with its locks",
+       {4, 1},
+       DrawnLevel{.rows = Sketch(kBoardSide, "R!B!Y!R!B!Y!R!B!Y!")}.line(),
+       "line 1, field 1 (obstacles): the board has no possible move"},
+      {"no move with its walls",
+       {4, 1},
+       DrawnLevel{.rows = Sketch(kBoardSide, "R]~B]~Y]~R]~B]~Y]~R]~B]~Y]~")}.line(),
+       "line 1, field 7 (walls): the board has no possible move"},
+      // Either alone leaves a move: the wall the one on the left, the lock the one on the right.
+      {"no move with its locks and walls together",
+       {4, 1},
+       DrawnLevel{.rows = {"R! B Y] R"}, .spareRow = false}.line(),
+       "line 1: the board has no possible move"},
       {"too large for its tutorial",
        {1, 2},
        DrawnLevel{.rows = kFullBoard}.line(),
@@ -159,10 +176,12 @@ TEST(SetUp, RefusesALevelThatCannotBePlayed) {
   for (const auto& [name, id, line, error] : cases) {
     SCOPED_TRACE(name);
     Game game({});
+    game.activity.setResult("level_start");
     overrideLevel(id, line);
     EXPECT_FALSE(game.enter(id, 1));
     game.step(2);
     EXPECT_THAT(game.warnings(), testing::ElementsAre(testing::HasSubstr(error)));
+    EXPECT_EQ(timesCalled(game, "level_start"), 0) << "a start that never ends";
     Node* screen = engine::stage().runningScene()->children().front();
     EXPECT_TRUE(dynamic_cast<LevelScene2*>(screen));
   }

@@ -14,8 +14,16 @@ const std::string kPlainLine =
     "20#0,0#0#9,0,0,0,0#0,0#0__888#888#888#888#888#888#888#888#888#888#888__#__Color5__xxx__xxx__"
     "xxx__xxx__xxx";
 const std::string kFullLine =
-    "90#1,1#700#1,2,3,4,5#6,7#8__3~6,10,3#9~7#888#888#888#888#888#888#888#40#888#888#888__0~2,80__"
+    "90#1,1#700#1,2,3,4,5#6,7#8__3~6,10,3#7~9#888#888#888#888#888#888#888#40#888#888#888__0~2,80__"
     "Color4__72~74__4__(12,57)&(30,75)__[10,11,10&20]__(40,15)";
+
+Ints flat(const Points& points) {
+  Ints values;
+  for (const Vec2 point : points) {
+    values.insert(values.end(), {static_cast<int>(point.x), static_cast<int>(point.y)});
+  }
+  return values;
+}
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
   return text.replace(text.find(from), from.size(), to);
@@ -49,15 +57,16 @@ class ConfigTest : public testing::Test {
   platform::HeadlessRig rig;
 };
 
-TEST_F(ConfigTest, ReadsEveryFieldWithEitherLineEnd) {
-  for (const char* lineEnd : {"\n", "\r\n"}) {
+TEST_F(ConfigTest, ReadsEveryFieldWhateverTheLineEnd) {
+  for (const char* lineEnd : {"\n", "\r\n", " \n", " \t\r\n"}) {
+    SCOPED_TRACE(testing::PrintToString(lineEnd));
     play(4, kFullLine, lineEnd);
     EXPECT_FALSE(Config::check(4, 2));
     EXPECT_EQ(Config::getDataForLevel(2, SEGMENT_LIMIT), Ints{90});
     EXPECT_EQ(Config::getDataForLevel(2, SEGMENT_COLORS), (Ints{1, 2, 3, 4, 5}));
     EXPECT_EQ(Config::getDataForLevel(2, SEGMENT_MODES), (Ints{1, 1}));
     EXPECT_EQ(Config::getDataBarrier(2, BARRIER_ICE_XIA), (Ints{3, 4, 5, 6, 10, 3}));
-    EXPECT_EQ(Config::getDataBarrier(2, BARRIER_ICE_SHANG), Ints{});
+    EXPECT_EQ(Config::getDataBarrier(2, BARRIER_ICE_SHANG), (Ints{7, 8, 9}));
     EXPECT_EQ(Config::getDataBarrier(2, BARRIER_LOCK), Ints{kNoCell});
     EXPECT_EQ(Config::getDataBarrier(2, BARRIER_MOVEABLE), Ints{40});
     EXPECT_EQ(Config::getDataInvisible(2), (Ints{0, 1, 2, 80}));
@@ -69,6 +78,74 @@ TEST_F(ConfigTest, ReadsEveryFieldWithEitherLineEnd) {
     Config::setColorSize(4, 2);
     EXPECT_EQ(Flag::XX_SIZE, 4);
   }
+}
+
+TEST_F(ConfigTest, ReadsEveryNumberThatTheGameCanTake) {
+  const struct {
+    const char* sound;
+    const char* written;
+    Ints (*read)();
+    Ints wanted;
+  } cases[] = {
+      {"90#", "+90 #", [] { return Config::getDataForLevel(2, SEGMENT_LIMIT); }, {90}},
+      {"90#", "0#", [] { return Config::getDataForLevel(2, SEGMENT_LIMIT); }, {0}},
+      {"90#",
+       "1073741823#",
+       [] { return Config::getDataForLevel(2, SEGMENT_LIMIT); },
+       {1073741823}},
+      {"1,2,3,4,5",
+       "1, 2,3 ,+4,5,-6",
+       [] { return Config::getDataForLevel(2, SEGMENT_COLORS); },
+       {1, 2, 3, 4, 5, -6}},
+      {"#8__",
+       "#2147483647__",
+       [] { return Config::getDataForLevel(2, SEGMENT_CREAM); },
+       {2147483647}},
+      {"3~6,10,3",
+       "3 ~ +6, 10",
+       [] { return Config::getDataBarrier(2, BARRIER_ICE_XIA); },
+       {3, 4, 5, 6, 10}},
+      {"7~9#888", "7~9# +888 ", [] { return Config::getDataBarrier(2, BARRIER_LOCK); }, {kNoCell}},
+      {"Color4",
+       "Color 4 ",
+       [] {
+         Config::setColorSize(4, 2);
+         return Ints{Flag::XX_SIZE};
+       },
+       {4}},
+      {"(12,57)&(30,75)",
+       " ( 12 , +57 ) &(30.9,75.0)",
+       [] { return flat(Config::getChuanList(4, 2)); },
+       {12, 57, 30, 75}},
+      {"(40,15)", "(40.5, 0)", [] { return flat(Config::getBombTimerList(4, 2)); }, {40, 0}},
+      {"(40,15)",
+       "(40,16777216)",
+       [] { return flat(Config::getBombTimerList(4, 2)); },
+       {40, 16777216}},
+      {"[10,11,10&20]",
+       "[ 10, 11,10 & +20 ]",
+       [] {
+         Ints down, right;
+         Config::setBorderList(down, right);
+         down.insert(down.end(), right.begin(), right.end());
+         return down;
+       },
+       {10, 11, 20}},
+  };
+  for (const auto& [sound, written, read, wanted] : cases) {
+    SCOPED_TRACE(std::string(sound) + " -> " + written);
+    play(4, replaced(kFullLine, sound, written));
+    const auto fault = Config::check(4, 2);
+    EXPECT_FALSE(fault) << fault->reason;
+    EXPECT_EQ(read(), wanted);
+  }
+}
+
+TEST_F(ConfigTest, AByteOrderMarkIsNoPartOfTheFirstLine) {
+  engine::assets().overrideText("newdata_3.txt", "\xEF\xBB\xBF" + kFullLine + "\n");
+  GameScene::GAME_CHARPTER = 4;
+  EXPECT_FALSE(Config::check(4, 1));
+  EXPECT_EQ(Config::getDataForLevel(1, SEGMENT_LIMIT), Ints{90});
 }
 
 TEST_F(ConfigTest, WallsReplaceTheListsUnlessThereAreNone) {
@@ -105,15 +182,19 @@ TEST_F(ConfigTest, RefusesADamagedLineAndStillReadsItSafely) {
     const char* damaged;
     LevelField field;
   } cases[] = {
-      {"90#", "0#", FIELD_GOALS},
+      {"90#", "-1#", FIELD_GOALS},
+      {"90#", "1073741824#", FIELD_GOALS},
       {"90#", "99999999999#", FIELD_GOALS},
       {"#1,1#", "#2,1#", FIELD_GOALS},
       {"1,2,3,4,5", "1,2,3,4", FIELD_GOALS},
       {"6,7", "6,-7", FIELD_GOALS},
       {"#8__", "__", FIELD_GOALS},
+      {"#8__", "#8 9__", FIELD_GOALS},
+      {"#8__", "#8,__", FIELD_GOALS},
       {"#888#888__", "#888__", FIELD_BARRIERS},
       {"3~6", "3~2147483647", FIELD_BARRIERS},
       {"3~6", "3~888", FIELD_BARRIERS},
+      {"3~6", "3.0~6", FIELD_BARRIERS},
       {"#40#", "##", FIELD_BARRIERS},
       {"#40#", "#4o#", FIELD_BARRIERS},
       {"0~2,80", "0~2,81", FIELD_HIDDEN},
@@ -122,12 +203,15 @@ TEST_F(ConfigTest, RefusesADamagedLineAndStillReadsItSafely) {
       {"Color4", "Color6", FIELD_COLORS},
       {"Color4", "", FIELD_COLORS},
       {"72~74", "-2000000000~74", FIELD_FRUIT_EXITS},
+      {"72~74", "74~72", FIELD_FRUIT_EXITS},
       {"__4__", "__xx__", FIELD_CLOSED_TOPS},
       {"(30,75)", "(30)", FIELD_PORTALS},
       {"(30,75)", "(30,1e99)", FIELD_PORTALS},
+      {"(30,75)", "(30,75,1)", FIELD_PORTALS},
       {"&20]", "]", FIELD_WALLS},
       {"&20]", "&20~22]", FIELD_WALLS},
-      {"(40,15)", "(40,0)", FIELD_BOMB_TIMERS},
+      {"(40,15)", "(40,-1)", FIELD_BOMB_TIMERS},
+      {"(40,15)", "(40,16777217)", FIELD_BOMB_TIMERS},
       {"__(40,15)", "", FIELD_BOMB_TIMERS},
   };
   for (const auto& [sound, damaged, field] : cases) {
@@ -156,12 +240,23 @@ TEST_F(ConfigTest, WhatIsMissingIsRefusedAndReadsAsEmpty) {
 }
 
 TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
-  play(2, replaced(kFullLine, "#40#", "#81#"));
-  Config::report(2, 2, Config::check(2, 2).value());
-  ASSERT_EQ(rig.warnings().size(), 1u);
-  EXPECT_TRUE(rig.warnings()[0].ends_with(
-      "newdata_1.txt, line 2, field 1 (obstacles): group 9: cell \"81\" is outside 0 to 80"))
-      << rig.warnings()[0];
+  const struct {
+    const char* sound;
+    const char* damaged;
+    const char* error;
+  } cases[] = {
+      {"#40#", "#81#",
+       "newdata_1.txt, line 2, field 1 (obstacles): group 9: cell \"81\" is outside 0 to 80"},
+      {"__0~2,80__", "__0~2,80~0__",
+       "newdata_1.txt, line 2, field 2 (hidden cells): \"80~0\" is a reversed range"},
+  };
+  for (const auto& [sound, damaged, error] : cases) {
+    play(2, replaced(kFullLine, sound, damaged));
+    rig.forgetWarnings();
+    Config::report(2, 2, Config::check(2, 2).value());
+    ASSERT_EQ(rig.warnings().size(), 1u);
+    EXPECT_TRUE(rig.warnings()[0].ends_with(error)) << rig.warnings()[0];
+  }
 }
 
 }  // namespace

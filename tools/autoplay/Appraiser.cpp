@@ -135,7 +135,7 @@ void Appraiser::findHotSpots() {
 
 double Appraiser::worth(const BoardView& view) const {
   double sum = view.score / kAveragePoints * (forScore_ ? 1 : kScoreBesideGoal);
-  sum -= kWantedCandy * std::reduce(view.colorsWanted.begin(), view.colorsWanted.end());
+  sum -= kWantedCandy * std::accumulate(view.colorsWanted.begin(), view.colorsWanted.end(), 0.0);
   sum -= kWantedKing * view.kingsWanted;
   for (int cell = 0; cell < kCellCount; ++cell) {
     sum += keepValue(view.tiles[cell].piece.type) - burden(view.tiles[cell], cell);
@@ -157,7 +157,7 @@ double Appraiser::burden(const Tile& tile, int cell) const {
 
 double Appraiser::timerDanger(int timer) const {
   if (timer == 0 || timer > now_.movesLeft) return 0;
-  return kTimer + kTimerPanic / (timer * timer);
+  return kTimer + kTimerPanic / (static_cast<double>(timer) * timer);
 }
 
 /// The best special or combination that the next move could make.

@@ -137,7 +137,8 @@ Breach Ledger::check() const {
   }
   entries.push_back({"score", Flag::FLAG_SCORE_USER, left_.score});
   if (Flag::flag_mode_move_or_time == MODE_MOVES && MoveBonus::TIMES == 0) {
-    entries.push_back({"moves left", Flag::FLAG_GAME_MOVE_TIME, allowance_ - moves_});
+    // A level may begin with none, and still take one move.
+    entries.push_back({"moves left", Flag::FLAG_GAME_MOVE_TIME, std::max(0, allowance_ - moves_)});
   }
 
   for (const auto& [what, game, own] : entries) {
