@@ -62,6 +62,7 @@ void resetOtherClasses() {
   Candy::flag_bombtimer_zero_occur = false;
   GameSwap::flag_swap = GameSwap::isUndecided = false;
   KingCrush::listCrush.clear();
+  KingCrush::flying = 0;
   KingSpecialCrush::listCrush.clear();
   MoveBonus::TIMES = 0;
   MoveBonus::FLAG_MOVEBONUS_OVER = false;

@@ -229,6 +229,7 @@ void GameScene::runFallPhase() {
 // The phase ends when a whole step on a still board has started nothing. Waiting until no cell
 // looks fillable would not do: nothing may be able to fill it.
 void GameScene::runFallStep() {
+  if (KingCrush::holdsFall()) return;
   const bool wasStill = Fall::isStill();
   const bool forced = std::exchange(Flag::Flag_fall_enable3, false);
   if (wasStill || (Flag::flag_en_makefall && (forced || Fall::FallEnable3()))) {

@@ -161,6 +161,30 @@ TEST(ColourBomb, ReachedByABlastClearsRedOrElseBlue) {
   }
 }
 
+TEST(ColourBomb, SetOffByABlastCrushesTheCandiesThatItAimedAt) {
+  // The row blast sets the colour bomb off while the red candy above the swap is about to fall.
+  TestBoard board({.rows = {"Y B Y G", "G R G Y", "R B R R- K"}});
+  board.play({{0, 0}, Right});
+  EXPECT_EQ(board.picture(), (Sketch{". . . . #", "Y . Y . #", "G B G Y G"}));
+  EXPECT_EQ(Flag::FLAG_COOKIE_LIST_USER[COLOR_RED], 4);
+  EXPECT_EQ(Flag::FLAG_COOKIE_LIST_USER[COLOR_BLUE], 1);
+}
+
+TEST(ColourBomb, SetOffBesideAnotherCrushesNothingThatFallsUnderTheirParticles) {
+  // A particle of the first reaches the row special, whose blast sets off the second. That one
+  // lists the red candy on the right again, and the first sends it a second particle: the blue
+  // candy above must not fall into its place before that one arrives.
+  TestBoard board({.rows = {"G Y P Y G P Y G B", "P G Y P G Y P Y R", "Y P G Y P G Y P G",
+                            "K G Y G R- Y P G #", "K P G P Y P G Y #"}});
+  board.candy({0, 0})->arm(COLOR_RED);
+  board.candy({0, 0})->doCrush3();
+  GameScene::reportChange();
+  board.settle();
+  EXPECT_EQ(Flag::FLAG_KING_USER, 2);
+  EXPECT_EQ(Flag::FLAG_COOKIE_LIST_USER[COLOR_RED], 2);
+  EXPECT_EQ(Flag::FLAG_COOKIE_LIST_USER[COLOR_BLUE], 0);
+}
+
 TEST(ColourBomb, TurnsASpecialsColourIntoSpecialsAndSetsThemOff) {
   for (const auto& [special, turned] :
        {std::pair{"K R-", "R| # R- # R* # B"}, {"K R*", "R* # R* # R* # B"}}) {
