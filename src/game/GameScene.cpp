@@ -65,6 +65,7 @@ void resetOtherClasses() {
   KingCrush::flying = 0;
   KingSpecialCrush::listCrush.clear();
   MoveBonus::TIMES = 0;
+  MoveBonus::listMoveBonus.clear();
   MoveBonus::FLAG_MOVEBONUS_OVER = false;
   MoveBonus::flag_start = false;
   Virus::FLAG_VIRUS_CRUSH = false;
