@@ -117,6 +117,20 @@ TEST(Blasts, SpreadOneCellAFrameAndWaitOutAPause) {
   }
 }
 
+TEST(Blasts, ABombWaitsForItsEndOnceItHasHitItsLastCell) {
+  TestBoard board({.rows = {"B #", "G P", "R* Y G"}});
+  board.candy({0, 0})->doCrush3();
+  const auto driver = []() -> const BombCrush* {
+    for (Node* node : GameScene::layerAnimation->children()) {
+      if (const auto* bomb = dynamic_cast<BombCrush*>(node)) return bomb;
+    }
+    return nullptr;
+  };
+  // One frame for each of its five cells, and twenty after the last.
+  EXPECT_EQ(board.stepUntil([&] { return driver()->finished(); }), 5);
+  EXPECT_EQ(board.stepUntil([&] { return !driver(); }), 20);
+}
+
 TEST(Blasts, EndEvenWithNoCellToHit) {
   TestBoard board({.rows = {"R* # # B-"}});
   board.candy({0, 0})->doCrush3();
