@@ -10,7 +10,7 @@ using Breach = std::optional<std::string>;
 
 /// Checks what must hold of a board at rest: each cell's marks agree with the grids and with the
 /// sprites on it; each candy stands whole on the centre of one cell; nothing is still reserved,
-/// booming or grouped.
+/// booming or grouped; no special that the move bonus queued is left.
 Breach checkRestingBoard();
 
 }  // namespace autoplay

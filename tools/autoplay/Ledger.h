@@ -8,7 +8,7 @@
 namespace autoplay {
 
 /// Keeps its own count of the moves made and of all that leaves the board, to hold the game's
-/// counters against.
+/// counters against; and sees that a colour bomb set off by a blast crushes only its colour.
 class Ledger {
  public:
   /// Starts from the running level as it stands.
@@ -33,6 +33,7 @@ class Ledger {
 
   void observeCandies();
   void observeMoves();
+  void observeColourBombs();
   void bookDeparture(const Candy& candy, const CandyList& arrivals);
   void bookCrush(int color, CandyType type);
 
@@ -47,6 +48,15 @@ class Ledger {
   bool swapping_ = false;
   bool slidingBack_ = false;
   bool offerOpen_ = false;
+
+  /// A colour bomb set off by a blast or by the move bonus, and the cells that it aims at.
+  struct Volley {
+    Handle<Candy> king;
+    int color;
+    std::vector<const Cube*> cells;
+  };
+  std::vector<Volley> volleys_;
+  Breach volleyBreach_;
 };
 
 }  // namespace autoplay
