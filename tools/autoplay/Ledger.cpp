@@ -109,7 +109,7 @@ void Ledger::observeColourBombs() {
       if (candy->color != volley.color &&
           std::ranges::find(volley.cells, cube) != volley.cells.end()) {
         volleyBreach_ =
-            "a colour bomb set off by a blast crushed a candy of another colour in cell " +
+            "a colour bomb that was set off crushed a candy of another colour in cell " +
             std::to_string(cube->index());
       }
     }
