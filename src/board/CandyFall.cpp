@@ -4,6 +4,7 @@
 #include "board/Fall.h"
 #include "game/GameScene.h"
 #include "specials/Boom.h"
+#include "specials/KingCrush.h"
 
 namespace {
 
@@ -104,6 +105,8 @@ void Candy::CallBack_Diagonal3() {
 }
 
 bool Candy::moveOn() {
+  // It stops where it was sent, or it might slip into a cell that a colour bomb's particle aims at.
+  if (KingCrush::holdsFall()) return leaveIfDelivered();
   return leaveIfDelivered() || (Cube::isEntrance(destination) && Fall::One_tranFall3(this)) ||
          Fall::One_StrFall3(this) || Fall::One_diagFall3(this);
 }

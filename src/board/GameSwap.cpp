@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogVideo.h"
 #include "game/GameScene.h"
+#include "specials/HengShuCrush.h"
 #include "specials/KingCrush.h"
 #include "specials/KingSpecialCrush.h"
 
@@ -64,7 +65,12 @@ void bombWithLine(Candy* line) {
   line->doCrush3();
   for (const Cube* side : sides) {
     Candy* candy = Cube::registeredCandy(side);
-    if (!candy || candy->isFruit() || candy->isKing() || Cube::hasMoveable(side)) continue;
+    if (!candy || candy->isFruit() || candy->isKing()) continue;
+    if (Cube::hasMoveable(side)) {
+      // The box takes the hit and keeps its candy as it is, but its line is cleared all the same.
+      HengShuCrush::make(GameScene::layerAnimation, candy, line->candyType);
+      continue;
+    }
     if (candy->isCommon()) candy->candyType = line->candyType;
     candy->doCrush3();
   }

@@ -62,8 +62,10 @@ void resetOtherClasses() {
   Candy::flag_bombtimer_zero_occur = false;
   GameSwap::flag_swap = GameSwap::isUndecided = false;
   KingCrush::listCrush.clear();
+  KingCrush::flying = 0;
   KingSpecialCrush::listCrush.clear();
   MoveBonus::TIMES = 0;
+  MoveBonus::listMoveBonus.clear();
   MoveBonus::FLAG_MOVEBONUS_OVER = false;
   MoveBonus::flag_start = false;
   Virus::FLAG_VIRUS_CRUSH = false;

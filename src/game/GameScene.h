@@ -96,6 +96,7 @@ class GameScene : public Layer {
   /// and will still change the board or the goals.
   static void beginPending() { ++pendingEffects; }
   static void endPending();
+  static bool isPending() { return pendingEffects > 0; }
   /// Whether the board waits for the player and nothing else is under way.
   static bool isAtRest();
   /// Goes on after a failure for which an offer has just granted more moves or seconds.

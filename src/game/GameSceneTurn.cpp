@@ -78,8 +78,7 @@ void GameScene::reportTimeOver() {
   Flag::FLAG_TIME_OVER = true;
 }
 
-// It does not ask for a crush check: the cycle comes round by itself, and a check now would let
-// candies fall away under a colour bomb's particles.
+// It does not ask for a crush check: the cycle comes round by itself.
 void GameScene::endPending() {
   --pendingEffects;
   Flag::FLAG_OTHERS = true;
@@ -229,6 +228,7 @@ void GameScene::runFallPhase() {
 // The phase ends when a whole step on a still board has started nothing. Waiting until no cell
 // looks fillable would not do: nothing may be able to fill it.
 void GameScene::runFallStep() {
+  if (KingCrush::holdsFall()) return;
   const bool wasStill = Fall::isStill();
   const bool forced = std::exchange(Flag::Flag_fall_enable3, false);
   if (wasStill || (Flag::flag_en_makefall && (forced || Fall::FallEnable3()))) {

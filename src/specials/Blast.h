@@ -16,6 +16,9 @@ class Blast : public Sprite {
   /// Just before the driver removes itself.
   virtual void onFinished() = 0;
 
+  /// Cells are still being hit.
+  bool active() const { return !cells.empty(); }
+
   Handle<Candy> sourceCandy;
   Cube* sourceCube = nullptr;
   int sourceColour = COLOR_KING;
@@ -23,8 +26,6 @@ class Blast : public Sprite {
  private:
   /// Hits the front cell.
   void boom();
-  /// Cells are still being hit.
-  bool active() const { return !cells.empty(); }
 
   std::deque<Cube*> cells;
   /// Frames since the last hit.

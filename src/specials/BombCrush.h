@@ -10,6 +10,9 @@ class BombCrush : public Blast {
   static void make(Node* parent, Candy* bomb);
   static CubeList getBombCrushList(const Candy* bomb);
 
+  /// Every cell has been hit, and the driver waits for its end.
+  bool finished() const { return !active(); }
+
  private:
   void onFinished() override;
 };

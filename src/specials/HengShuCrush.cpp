@@ -2,21 +2,18 @@
 
 #include "specials/Boom.h"
 
-void HengShuCrush::make(Node* parent, Candy* line) {
+void HengShuCrush::make(Node* parent, Candy* candy, CandyType kind) {
   HengShuCrush* blast = create();
-  blast->start(parent, line, getCrushList(line));
-  Boom::makeHengShuAction(blast->sourceColour, blast->sourceCube->position(),
-                          line->candyType == TYPE_HENG);
+  blast->start(parent, candy, getCrushList(Candy::getCube(candy), kind));
+  Boom::makeHengShuAction(blast->sourceColour, blast->sourceCube->position(), kind == TYPE_HENG);
 }
 
-CubeList HengShuCrush::getCrushList(const Candy* line) {
+CubeList HengShuCrush::getCrushList(const Cube* centre, CandyType kind) {
   CubeList cells;
-  if (!line->isLine()) return cells;
-  const Cube* centre = Candy::getCube(line);
+  if (kind != TYPE_HENG && kind != TYPE_SHU) return cells;
   for (int distance = 1; distance < kBoardSide; ++distance) {
     for (const int step : {distance, -distance}) {
-      Cube* cube =
-          line->candyType == TYPE_HENG ? centre->neighbour(step, 0) : centre->neighbour(0, step);
+      Cube* cube = kind == TYPE_HENG ? centre->neighbour(step, 0) : centre->neighbour(0, step);
       if (Cube::isGood(cube)) cells.push_back(cube);
     }
   }

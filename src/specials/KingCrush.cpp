@@ -29,12 +29,14 @@ CubeList KingCrush::getCrushList(const Candy* /*king*/, const Candy* other) {
 }
 
 void KingCrush::makeKingPartical(Vec2 from, Cube* cell) {
+  ++flying;
   fly(from, cell->position(), 1, [cell] {
     logDebug("size of left ---------------------%d", size_left);
     Boom::makeKingHitPartical(cell->position());
     doSth(Cube::registeredCandy(cell), cell);
     if (size_left == size_all) Flag::playSound(SoundId::KingHits);
     if (size_left > 0) --size_left;
+    --flying;
   });
 }
 

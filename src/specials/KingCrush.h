@@ -13,11 +13,17 @@ class KingCrush : public KingBlast {
 
   void update(float seconds) override;
 
+  /// Particles are still to arrive. Until they have, nothing falls: each crushes the candy that
+  /// stands in its cell, and that must still be the one it was sent to.
+  static bool holdsFall() { return !listCrush.empty() || flying > 0; }
+
   /// The cells still to be sent a particle.
   static inline CubeList listCrush;
   /// Particles that have not arrived yet, and all of them.
   static inline int size_left = 0;
   static inline int size_all = 0;
+  /// Particles launched and not arrived, of all blasts: a second blast resets the counters above.
+  static inline int flying = 0;
 
  private:
   static void makeKingPartical(Vec2 from, Cube* cell);

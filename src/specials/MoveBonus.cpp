@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/Fall.h"
 #include "game/GameScene.h"
 #include "specials/Boom.h"
 
@@ -14,7 +15,8 @@ constexpr int kSecondsPerFlight = 5;
 constexpr float kReplaceSeconds = 0.15f;
 
 /// On some boards of three colours each special makes more than one new one, and the bonus, which
-/// cannot be paused, would feed itself for good.
+/// cannot be paused, would feed itself for good. The levels make a few at most; past this many, the
+/// specials that the bonus makes stay on the board.
 constexpr int kMostLatecomers = 20;
 
 int costOfFlight() { return Flag::flag_mode_move_or_time == MODE_TIME ? kSecondsPerFlight : 1; }
@@ -91,9 +93,14 @@ void MoveBonus::update(float /*seconds*/) {
     flag_check = false;
   }
   if (fly_over && CNT == kFramesBeforeFiring) startFiring();
-  if (flag_start) {
-    if (std::exchange(Flag::flag_movebonus_crush_once, false)) fireNext();
-    if (listMoveBonus.empty()) finish();
+  // The turn cycle allows the next one when no special's blast runs. The last one's blast may
+  // still make specials, which join the queue: the bonus ends only on a board that has settled.
+  if (flag_start && std::exchange(Flag::flag_movebonus_crush_once, false)) {
+    if (!listMoveBonus.empty()) {
+      fireNext();
+    } else if (Fall::isStill() && !GameScene::isPending()) {
+      finish();
+    }
   }
   if (flag_turn_special && TIMES_TURN++ % kFramesPerFlight == 0) launchFlight();
 }

@@ -6,6 +6,8 @@
 #include "autoplay/Swaps.h"
 #include "board/GameSwap.h"
 #include "dialogs/DialogGift.h"
+#include "specials/KingCrush.h"
+#include "specials/MoveBonus.h"
 #include "support/Screen.h"
 #include "support/TestBoard.h"
 
@@ -94,9 +96,13 @@ TEST(SetUp, NoRequestLeaksInFromTheLastLevel) {
   TestBoard board({.rows = {"R B"}, .scoreGoal = 0}, [](Game&) {
     Flag::FLAG_TIME_OVER = GameSwap::flag_swap = true;
     Flag::flag_bomb_sound_en = false;
+    KingCrush::flying = 1;
+    MoveBonus::listMoveBonus.emplace_back(Candy::create());
   });
   EXPECT_TRUE(Flag::flag_bomb_sound_en);
   EXPECT_TRUE(GameScene::isAtRest());
+  EXPECT_FALSE(KingCrush::holdsFall());
+  EXPECT_THAT(MoveBonus::listMoveBonus, testing::IsEmpty());
   board.play({{0, 0}, Right});
   EXPECT_EQ(board.picture(), Sketch{"R B"});
   EXPECT_FALSE(GameScene::dialogWin);

@@ -70,6 +70,10 @@ TEST(Blasts, ReachTheirCells) {
        {{{2, 3}, "R-"}, {{3, 3}, "B*"}, {{3, 4}, "Y"}, {{3, 2}, "P"}},
        together,
        {".......", ".......", "xxxxxxx", "xxxxxxx", "xxxxxxx", ".......", "......."}},
+      {"bomb and row beside a box, which keeps its candy",
+       {{{2, 3}, "R-"}, {{3, 3}, "B*"}, {{3, 4}, "Y^"}, {{3, 2}, "P"}},
+       together,
+       {".......", ".......", "xxx.xxx", "xxxxxxx", "xxxxxxx", ".......", "......."}},
       {"bomb and column",
        {{{2, 3}, "R|"}, {{3, 3}, "B*"}, {{4, 3}, "Y"}},
        together,
@@ -111,6 +115,20 @@ TEST(Blasts, SpreadOneCellAFrameAndWaitOutAPause) {
     board.step();
     EXPECT_EQ(board.picture(), Sketch{next});
   }
+}
+
+TEST(Blasts, ABombWaitsForItsEndOnceItHasHitItsLastCell) {
+  TestBoard board({.rows = {"B #", "G P", "R* Y G"}});
+  board.candy({0, 0})->doCrush3();
+  const auto driver = []() -> const BombCrush* {
+    for (Node* node : GameScene::layerAnimation->children()) {
+      if (const auto* bomb = dynamic_cast<BombCrush*>(node)) return bomb;
+    }
+    return nullptr;
+  };
+  // One frame for each of its five cells, and twenty after the last.
+  EXPECT_EQ(board.stepUntil([&] { return driver()->finished(); }), 5);
+  EXPECT_EQ(board.stepUntil([&] { return !driver(); }), 20);
 }
 
 TEST(Blasts, EndEvenWithNoCellToHit) {
@@ -159,6 +177,30 @@ TEST(ColourBomb, ReachedByABlastClearsRedOrElseBlue) {
     EXPECT_THAT(board.picture().back(), testing::EndsWith(left));
     EXPECT_EQ(Flag::FLAG_KING_USER, 1);
   }
+}
+
+TEST(ColourBomb, SetOffByABlastCrushesTheCandiesThatItAimedAt) {
+  // The row blast sets the colour bomb off while the red candy above the swap is about to fall.
+  TestBoard board({.rows = {"Y B Y G", "G R G Y", "R B R R- K"}});
+  board.play({{0, 0}, Right});
+  EXPECT_EQ(board.picture(), (Sketch{". . . . #", "Y . Y . #", "G B G Y G"}));
+  EXPECT_EQ(Flag::FLAG_COOKIE_LIST_USER[COLOR_RED], 4);
+  EXPECT_EQ(Flag::FLAG_COOKIE_LIST_USER[COLOR_BLUE], 1);
+}
+
+TEST(ColourBomb, SetOffBesideAnotherCrushesNothingThatFallsUnderTheirParticles) {
+  // A particle of the first reaches the row special, whose blast sets off the second. That one
+  // lists the red candy on the right again, and the first sends it a second particle: the blue
+  // candy above must not fall into its place before that one arrives.
+  TestBoard board({.rows = {"G Y P Y G P Y G B", "P G Y P G Y P Y R", "Y P G Y P G Y P G",
+                            "K G Y G R- Y P G #", "K P G P Y P G Y #"}});
+  board.candy({0, 0})->arm(COLOR_RED);
+  board.candy({0, 0})->doCrush3();
+  GameScene::reportChange();
+  board.settle();
+  EXPECT_EQ(Flag::FLAG_KING_USER, 2);
+  EXPECT_EQ(Flag::FLAG_COOKIE_LIST_USER[COLOR_RED], 2);
+  EXPECT_EQ(Flag::FLAG_COOKIE_LIST_USER[COLOR_BLUE], 0);
 }
 
 TEST(ColourBomb, TurnsASpecialsColourIntoSpecialsAndSetsThemOff) {

@@ -40,17 +40,61 @@ TEST(MoveBonus, SpendsWhatIsLeftAndLeadsToTheWin) {
   }
 }
 
+TEST(MoveBonus, WaitsForWhatItsLastSpecialMakes) {
+  // That special is all that the bonus has, for candies on portals are not for a flight. When it
+  // has gone off, the candies above it fall into a line.
+  using Portals = std::vector<std::pair<At, At>>;
+  const Portals underFour{{{3, 0}, {0, 0}}, {{5, 0}, {0, 1}}, {{3, 1}, {0, 3}}, {{5, 1}, {0, 4}}};
+  const auto with = [&](Portals portals, At entrance, At exit) {
+    portals.push_back({entrance, exit});
+    return portals;
+  };
+  const struct {
+    const char* name;
+    Sketch rows;
+    Portals portals;
+    Sketch after;
+  } cases[] = {
+      {"a line of four leaves a special, which goes off",
+       {"# # # R R B", "Y # # B B R", "Y # # # # #", "R- # # 5 # #", "Y # # 5 # 5", "Y # # 5 # 5"},
+       underFour,
+       {"# # # . . .", ". # # . . .", ". # # # # #", ". # # 4 # #", ". # # 5 # 5", ". # # 4 # 4"}},
+      {"also when the colour bomb's particles have cleared the way",
+       {"# # # R R B", "Y # # B B R", "Y # K # # #", "R # # 5 # #", "Y # # 5 # 5", "Y # # 5 # 5"},
+       with(underFour, {3, 2}, {0, 2}),
+       {"# # # . . .", ". # # . . .", ". # . # # #", ". # # 5 # #", ". # # 5 # 5", ". # # 4 # 4"}},
+      {"a line of five leaves a colour bomb, which stays",
+       {"Y # # R R B", "Y # # B B R", "Y # # # # #", "R- # # 5 # #", "Y # # 5 # 5", "Y # # 5 # 5"},
+       with(underFour, {3, 2}, {0, 5}),
+       {". # # . . .", ". # # . . .", ". # # # # #", ". # # 4 # #", ". # # 5 # 5", "K # # 5 # 5"}},
+  };
+  for (const auto& [name, rows, portals, after] : cases) {
+    SCOPED_TRACE(name);
+    TestBoard board(
+        {.rows = rows, .portals = portals, .spareRow = false, .limit = 2, .scoreGoal = 0});
+    board.play({{5, 4}, Up});
+    EXPECT_TRUE(GameScene::dialogWin);
+    EXPECT_EQ(board.picture(), after);
+  }
+}
+
 TEST(MoveBonus, SetsOffTheSpecialsThatItMakesButNotForEver) {
-  TestBoard board({.rows = {"Y| # # Y| # # Y|"}, .limit = 2, .scoreGoal = 0});
-  board.dragInSpareRow();
+  // Each of the three column specials is made again as soon as it has gone off.
+  TestBoard board({.rows = {"Y| # Y| # Y| # R R B", "# # # # # # B B R"},
+                   .spareRow = false,
+                   .limit = 2,
+                   .scoreGoal = 0});
+  board.drag({{8, 0}, Up});
   board.stepUntil([&] {
-    for (const int x : {0, 3, 6}) {
-      Candy::makeSpecial3(GameScene::layerCandy, COLOR_YELLOW, board.cube({x, 0})->position(),
+    for (const int x : {0, 2, 4}) {
+      Candy::makeSpecial3(GameScene::layerCandy, COLOR_YELLOW, board.cube({x, 1})->position(),
                           TYPE_SHU);
     }
     return GameScene::dialogWin != nullptr;
   });
-  EXPECT_GT(Flag::FLAG_COOKIE_LIST_USER[COLOR_YELLOW], 10);
+  // The first three, and twenty made by the bonus; the last three stay.
+  EXPECT_EQ(Flag::FLAG_COOKIE_LIST_USER[COLOR_YELLOW], 3 + 20);
+  EXPECT_EQ(board.picture().front(), "Y| # Y| # Y| # . . .");
 }
 
 }  // namespace

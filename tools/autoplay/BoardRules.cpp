@@ -7,6 +7,7 @@
 #include "specials/Cream.h"
 #include "specials/Ice.h"
 #include "specials/Lock.h"
+#include "specials/MoveBonus.h"
 #include "specials/Moveable.h"
 #include "specials/Virus.h"
 #include "specials/VirusShooter.h"
@@ -165,6 +166,14 @@ Breach checkForBusyObstacles() {
   return std::nullopt;
 }
 
+/// The win waits until the bonus has set off all that it queued.
+Breach checkMoveBonus() {
+  const bool leftOnBoard = std::ranges::any_of(MoveBonus::listMoveBonus, [](const Candy* candy) {
+    return std::ranges::count(GameScene::list_Candy, candy, &Handle<Candy>::get) > 0;
+  });
+  return leftOnBoard ? Breach("the move bonus has left a special on the board") : Breach();
+}
+
 }  // namespace
 
 Breach checkRestingBoard() {
@@ -175,7 +184,8 @@ Breach checkRestingBoard() {
     if (!breach && has.candy) breach = checkCandy(has.candy, cube, has.lock);
     if (breach) return "cell " + std::to_string(cube->index()) + ": " + *breach;
   }
-  return checkForStrays();
+  if (Breach breach = checkForStrays()) return breach;
+  return checkMoveBonus();
 }
 
 }  // namespace autoplay

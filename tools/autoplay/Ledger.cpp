@@ -5,6 +5,7 @@
 #include "autoplay/BoardView.h"
 #include "autoplay/Points.h"
 #include "game/GameScene.h"
+#include "specials/KingCrush.h"
 #include "specials/MoveBonus.h"
 
 namespace autoplay {
@@ -27,6 +28,7 @@ Ledger::Ledger()
       allowance_(Flag::FLAG_GAME_MOVE_TIME) {}
 
 void Ledger::observe() {
+  observeColourBombs();
   observeCandies();
   observeMoves();
 }
@@ -114,7 +116,45 @@ Breach Ledger::checkWin() {
   return "the level was won with goals on the panel that are not met";
 }
 
+// Nothing falls into the cells while the particles are on their way, so whatever is crushed there
+// has the colour that the bomb clears. Runs before `observeCandies`, which moves the list on.
+void Ledger::observeColourBombs() {
+  const Vector<Candy>& now = GameScene::list_Candy;
+  const auto isGone = [&](const Candy* candy) {
+    return std::ranges::find(now, candy, &Handle<Candy>::get) == now.end();
+  };
+  for (const Candy* candy : candies_) {
+    if (volleyBreach_ || candy->isKing() || candy->isFruit() || !isGone(candy)) continue;
+    const Cube* cube = Candy::getCube(candy);
+    for (const Volley& volley : volleys_) {
+      if (candy->color != volley.color &&
+          std::ranges::find(volley.cells, cube) != volley.cells.end()) {
+        volleyBreach_ =
+            "a colour bomb that was set off crushed a candy of another colour in cell " +
+            std::to_string(cube->index());
+      }
+    }
+  }
+  std::erase_if(volleys_, [&](const Volley& volley) { return isGone(volley.king.get()); });
+
+  for (Candy* candy : now) {
+    // A blast or the move bonus arms a colour bomb before it sets it off; a swap does not.
+    const bool setOff = candy->isKing() && candy->isCrushed && !candy->activeDetonation;
+    const bool known =
+        std::ranges::any_of(volleys_, [&](const Volley& v) { return v.king == candy; });
+    if (!setOff || known) continue;
+    // It has just listed its cells. They all hold its colour, locked or not.
+    Volley volley{.king = candy, .color = COLOR_KING, .cells = {}};
+    for (const Cube* cube : KingCrush::listCrush) {
+      if (const Candy* aimedAt = Cube::registeredCandy(cube)) volley.color = aimedAt->color;
+      volley.cells.push_back(cube);
+    }
+    volleys_.push_back(std::move(volley));
+  }
+}
+
 Breach Ledger::check() const {
+  if (volleyBreach_) return volleyBreach_;
   if (Breach breach = checkLateSwap()) return breach;
   struct Entry {
     std::string what;

@@ -8,7 +8,7 @@
 namespace autoplay {
 
 /// Keeps its own count of the moves made and of all that leaves the board, to hold the game's
-/// counters against.
+/// counters against; and sees that a colour bomb set off by a blast crushes only its colour.
 class Ledger {
  public:
   /// Starts from the running level as it stands.
@@ -38,6 +38,7 @@ class Ledger {
   /// goals on the panel that are not met.
   Breach checkLateSwap() const;
   static Breach checkWin();
+  void observeColourBombs();
   void bookDeparture(const Candy& candy, const CandyList& arrivals);
   void bookCrush(int color, CandyType type);
 
@@ -55,6 +56,15 @@ class Ledger {
   /// The moves or seconds had run out as the frame began.
   bool nothingLeft_ = false;
   bool swappedLate_ = false;
+
+  /// A colour bomb set off by a blast or by the move bonus, and the cells that it aims at.
+  struct Volley {
+    Handle<Candy> king;
+    int color;
+    std::vector<const Cube*> cells;
+  };
+  std::vector<Volley> volleys_;
+  Breach volleyBreach_;
 };
 
 }  // namespace autoplay
