@@ -99,10 +99,11 @@ void Ledger::observeMoves() {
 }
 
 // Only a swap that starts once the frame has begun with nothing left is late: the countdown may
-// end the time in the very frame in which a swap starts.
+// end the time in the very frame in which a swap starts. A level that begins with nothing left
+// still takes its first swap, which is then its one move.
 void Ledger::observeLateSwap(bool swapStarts) {
   if (swapStarts && nothingLeft_) swappedLate_ = true;
-  nothingLeft_ = Flag::FLAG_GAME_MOVE_TIME == 0;
+  nothingLeft_ = Flag::FLAG_GAME_MOVE_TIME == 0 && (allowance_ > 0 || moves_ > 0);
 }
 
 Breach Ledger::checkLateSwap() const {
