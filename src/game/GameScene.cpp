@@ -132,6 +132,7 @@ void GameScene::onEnter() {
   logDebug("Enter.");
   if (const std::optional<LevelFault> fault = doInEnter()) return refuse(*fault);
 
+  makeStick();
   GameSwap::make();
   MyTimer::make(layerAnimation);
   if (isTutorial() && !dialogGuide) dialogGuide = DialogGuide::make(layerAnimation);

@@ -325,7 +325,7 @@ class GameScene : public Layer {
   /// The nodes whose actions the pause has frozen.
   static inline Vector<Node> listOfRunningNodes;
   static inline int pendingEffects = 0;
-  /// Play has not begun yet, and a gift may have taken the opening board's only move away.
+  /// Play has not begun, and a gift or a wall may have taken the opening board's only move away.
   static inline bool deadBoardTestDue = false;
 
   ColorLayer* layerBg = nullptr;

@@ -31,8 +31,6 @@ std::optional<LevelFault> GameScene::doInEnter() {
   makeAutoBorder_Out90();
   makeAutoBorder_In90();
   makeAutoBorder_Heng();
-  // Before the candies, so that the opening move is not one that a wall forbids.
-  makeStick();
   if (auto fault = makeOpeningBoard()) return fault;
 
   giveGift();
