@@ -81,6 +81,13 @@ TEST(Refill, FillsAColumnWithoutTwoOfAColourTogether) {
   EXPECT_EQ(std::ranges::adjacent_find(column), column.end());
 }
 
+TEST(Refill, DropsInPastAWallUnderTheTopCellOnly) {
+  TestBoard board({.rows = {".~", ".", ".~", "."}, .refills = true});
+  board.pass();
+  EXPECT_THAT(board.picture(),
+              testing::ElementsAre(testing::Ne("."), testing::Ne("."), testing::Ne("."), "."));
+}
+
 TEST(Refill, LetsFruitInByKindAndPeriod) {
   const struct {
     const char* row;
