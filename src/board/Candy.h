@@ -79,7 +79,6 @@ class Candy : public Sprite {
   CandyList getCrushList3();
   enum Axis { AXIS_ROW = 0, AXIS_COLUMN = 1 };
   CandyList getSameLine3(Axis axis);
-  bool isInLine();
   /// Chooses the member that leaves a special behind.
   static void setSpType3(CandyList group);
   static CandyList sortToBigger3(CandyList& line, bool byY);

@@ -166,6 +166,7 @@ void Candy::runFruitAction(Vec2 target) {
   const float seconds = Flag::Win_H / 2 > distance ? 0.2f : 0.5f;
 
   cube->isBooming = true;
+  // Marked bare as well as free: a blast hits the ice only of a cell that holds nothing.
   leaveBoard();
 
   GameScene::beginPending();

@@ -101,11 +101,6 @@ CandyList Candy::getSameLine3(Axis axis) {
   return run;
 }
 
-bool Candy::isInLine() {
-  return getSameLine3(AXIS_ROW).size() >= kShortestRun ||
-         getSameLine3(AXIS_COLUMN).size() >= kShortestRun;
-}
-
 CandyList Candy::getCrushList3() {
   CandyList group{this};
   for (std::size_t i = 0; i < group.size(); ++i) {

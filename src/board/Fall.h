@@ -32,7 +32,8 @@ class Fall {
 
   /// Drops new candies into every column that has room at its top.
   static void topFall3();
-  /// The top cell and the unbroken run of free cells under it.
+  /// The top cell and the unbroken run of free cells under it. New candies drop in past a wall
+  /// under the top cell itself, but not past one further down.
   static CubeList getDownNothingCubeList3(Cube* top);
   /// Makes `n` hidden candies above column `x`, lowest first.
   static CandyList addQueue3(int n, int x);

@@ -32,10 +32,8 @@ CubeList Fall::getDownNothingCubeList3(Cube* top) {
   CubeList cells{top};
   while (true) {
     Cube* below = cells.back()->neighbour(0, -1);
-    if (!Cube::isAvailable3(below) || below->isBooming ||
-        GameScene::hasStick(cells.back(), below)) {
-      return cells;
-    }
+    const bool walled = cells.size() > 1 && GameScene::hasStick(cells.back(), below);
+    if (!Cube::isAvailable3(below) || below->isBooming || walled) return cells;
     cells.push_back(below);
   }
 }

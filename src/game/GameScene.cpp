@@ -8,8 +8,6 @@
 #include "dialogs/DialogTarget.h"
 #include "engine/Engine.h"
 #include "game/MyTimer.h"
-#include "specials/KingCrush.h"
-#include "specials/KingSpecialCrush.h"
 #include "specials/MoveBonus.h"
 #include "specials/Moveable.h"
 #include "specials/Virus.h"
@@ -47,6 +45,7 @@ void resetTurnFlags() {
   Flag::FLAG_EN_CHECK_FALL = FALL_IDLE;
   Flag::FLAG_TOUCH_SWAP_EN = true;
   Flag::TIMES_NO_MORE_MATCH = 0;
+  // A level left mid-blast never sees the end of the blast that would set it again.
   Flag::flag_booming_sound_en = Flag::flag_bomb_sound_en = true;
   for (bool* flag :
        {&Flag::FLAG_SWAPCRSUH_OCCUR, &Flag::FLAG_SWAP_REVERSE_OCCUR, &Flag::FLAG_CRUSH_OCCUR,
@@ -60,10 +59,9 @@ void resetTurnFlags() {
 
 void resetOtherClasses() {
   Candy::flag_bombtimer_zero_occur = false;
+  // A level left during a swap would hold the next one's first crush check back.
   GameSwap::flag_swap = GameSwap::isUndecided = false;
-  KingCrush::listCrush.clear();
   KingCrush::flying = 0;
-  KingSpecialCrush::listCrush.clear();
   MoveBonus::TIMES = 0;
   MoveBonus::listMoveBonus.clear();
   MoveBonus::FLAG_MOVEBONUS_OVER = false;

@@ -28,11 +28,6 @@ CandyType guideKind(int level, int cellIndex) {
 /// A board that has shown no move in this many fills is taken to have none.
 constexpr int kMostFills = 500;
 
-/// A second fill keeps the locked candies, and may line up with those below it or to its right.
-bool hasLine() {
-  return std::ranges::any_of(GameScene::list_Candy, [](Candy* candy) { return candy->isInLine(); });
-}
-
 constexpr float kMiddleCell = (kBoardSide - 1) / 2.0f;
 
 /// One cell along a row or up a column.
@@ -140,12 +135,9 @@ std::optional<LevelFault> GameScene::makeOpeningBoard() {
   if (isGuideBoard && !DialogGuide::fitsBoard()) {
     return LevelFault{FIELD_HIDDEN, "the tutorial's swap cannot be made on this board"};
   }
-  // A board with a line is still better than none.
-  const auto avoidsLines = [](int fills) { return fills > 1 && fills < kMostFills / 2; };
-  for (int fills = 1; !hasMacth() || (avoidsLines(fills) && hasLine()); ++fills) {
-    if (fills == kMostFills) {
+  for (int fills = 1; !hasMacth(); ++fills) {
+    if (fills == kMostFills)
       return LevelFault{fieldWithoutMove(), "the board has no possible move"};
-    }
     for (const Cube* cube : visibleCubes) {
       if (!Cube::hasLock(cube)) removeCandy(cube);
     }

@@ -88,12 +88,16 @@ void GameScene::flyCandy() {
   for (Candy* candy : list_Candy) {
     if (!candy->isFruit() && Cube::hasCandy(Candy::getCube(candy))) pool.push_back(candy);
   }
-  Flag::shuffle(pool);
-  for (std::size_t i = 0; i + 1 < pool.size(); i += 2) swapTwoCandy(pool[i], pool[i + 1]);
+  const bool shuffles = pool.size() > 1;
+  while (pool.size() > 1) {
+    Flag::shuffle(pool);
+    swapTwoCandy(pool[0], pool[1]);
+    pool.erase(pool.begin(), pool.begin() + 2);
+  }
 
   Flag::FLAG_TOUCH_SWAP_EN = false;
   Flag::FLAG_NO_MORE_MATCH = true;
-  Flag::flag_nomorematch_state = pool.size() > 1;
+  Flag::flag_nomorematch_state = shuffles;
   // With nothing to shuffle, no arrival will bring the next verdict.
   if (!Flag::flag_nomorematch_state) reportChange();
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "board/Fall.h"
 #include "support/TestBoard.h"
 
@@ -44,13 +46,17 @@ TEST(Fall, ClosesTheGapsThatItCan) {
 TEST(Fall, TakesLongerTheFurtherItGoes) {
   for (const auto& [rows, seconds] : {std::pair{Sketch{"R", "."}, 0.22},
                                       {Sketch{"R", ".", "."}, 0.238},
+                                      {Sketch{"R", ".", ".", "."}, 0.357},
                                       {Sketch{"R", ".", ".", ".", "."}, 0.476},
                                       {Sketch{"R #", "B ."}, 0.18}}) {
+    SCOPED_TRACE(seconds);
     TestBoard board({.rows = rows});
     const Candy* candy = board.candy({0, static_cast<int>(rows.size()) - 1});
     board.dragInSpareRow();
     board.stepUntil([&] { return candy->moveState == MOVE_START; });
-    EXPECT_NEAR(board.stepUntil([&] { return candy->moveState != MOVE_START; }), seconds * 60, 1);
+    // It lands in the first frame by which its time has passed.
+    EXPECT_EQ(board.stepUntil([&] { return candy->moveState != MOVE_START; }),
+              std::ceil(seconds * 60));
   }
 }
 
@@ -73,6 +79,13 @@ TEST(Refill, FillsAColumnWithoutTwoOfAColourTogether) {
   const Sketch column = board.picture();
   EXPECT_THAT(column, testing::Each(testing::AnyOf("R", "B", "Y")));
   EXPECT_EQ(std::ranges::adjacent_find(column), column.end());
+}
+
+TEST(Refill, DropsInPastAWallUnderTheTopCellOnly) {
+  TestBoard board({.rows = {".~", ".", ".~", "."}, .refills = true});
+  board.pass();
+  EXPECT_THAT(board.picture(),
+              testing::ElementsAre(testing::Ne("."), testing::Ne("."), testing::Ne("."), "."));
 }
 
 TEST(Refill, LetsFruitInByKindAndPeriod) {

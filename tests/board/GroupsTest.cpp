@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "support/TestBoard.h"
 
 namespace {
@@ -63,6 +65,71 @@ TEST(Groups, CrushScoreAndLeaveTheirSpecial) {
     board.settle();
     EXPECT_EQ(Flag::FLAG_GAME_MOVE_TIME, 9);
   }
+}
+
+// A swapped candy stays swapped for the whole move, and a candy that lands on two of its colour
+// waits for the one coming down onto it before its lines are looked for. So the candy that finds a
+// group in a cascade need not be the one that gets the special.
+TEST(Groups, InACascadeTheSpecialGoesWhereTheShapeSays) {
+  const struct {
+    const char* name;
+    Sketch before;
+    std::optional<Drag> drag;
+    At special;
+    const char* sign;
+  } cases[] = {
+      {"four, swapped inside before landed inside",
+       {"P G R B", "G R Y Y", "R Y . R", "B G B G"},
+       Drag{{1, 1}, Up},
+       {1, 1},
+       "R|"},
+      {"five in a column, landed at an end",
+       {"G R B", "B . Y", "Y R G", "B R Y", "G . B", "Y R G", "G R B"},
+       {},
+       {1, 2},
+       "K"},
+      {"an L, landed at an end",
+       {"G B R Y", "B R R G", "R . . B", "Y G R P", "G B R Y"},
+       {},
+       {2, 2},
+       "R*"},
+      {"four crossed by three, landed at an end",
+       {"G R B Y", "B R Y G", "R . R G", "Y R G B", "G R B Y"},
+       {},
+       {1, 2},
+       "R*"},
+      {"two crossing fours, landed at an end",
+       {"G R B Y", "B R Y G", "R . R R", "Y R G B", "G R B Y"},
+       {},
+       {1, 2},
+       "K"},
+  };
+  for (const auto& [name, before, drag, special, sign] : cases) {
+    SCOPED_TRACE(name);
+    TestBoard board({.rows = before});
+    if (drag) {
+      board.drag(*drag);
+    } else {
+      board.dragInSpareRow();
+    }
+    board.stepUntil(Candy::hasSpMaking3);
+    EXPECT_EQ(board.sign(special), sign) << testing::PrintToString(board.picture());
+    board.settle();
+  }
+}
+
+// The column over the lock waits as above, so the candy landing at the row's end finds the five.
+// The corner gets the bomb, but only its lock breaks; nor does it leave the bomb at a later crush.
+TEST(Groups, ALockedCornerOfFiveLeavesNoSpecial) {
+  TestBoard board(
+      {.rows = {"G R B Y", "B . Y G", "Y R G B", "G . B R", "B R Y .", "Y R! R .", "R B G P"}});
+  board.pass();
+  EXPECT_EQ(board.picture(),
+            (Sketch{"G . . .", "B . B .", "Y . Y .", "G . G Y", "B R B G", "Y R Y B", "R B G P"}));
+  EXPECT_EQ(Flag::FLAG_SCORE_USER, 750 + 4 * 50);
+  board.play({{0, 0}, Right});
+  EXPECT_EQ(board.picture(),
+            (Sketch{"G . . .", "B . B .", "Y . Y .", "G . G Y", "B . B G", "Y . Y B", "B . G P"}));
 }
 
 TEST(Groups, ALandingCandyLeavesASpecialInsideFour) {

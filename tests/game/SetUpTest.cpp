@@ -30,7 +30,8 @@ std::string withObstacles(const DrawnLevel& level,
   return line.replace(line.find(drawn), drawn.size(), groups);
 }
 
-TEST(SetUp, DealsABoardWithAMoveAndNoLine) {
+// A second deal keeps the locked candies and may line up with them, but no deal lines up its own.
+TEST(SetUp, DealsABoardWithAMoveAndNoLineOfItsOwn) {
   Game game({});
   const DrawnLevel level{
       .rows = {"R R R! R!", "R R R R!", "R! R! R! R"}, .spareRow = false, .colors = 3};
@@ -41,7 +42,9 @@ TEST(SetUp, DealsABoardWithAMoveAndNoLine) {
     EXPECT_FALSE(autoplay::workingSwaps(view).empty());
     for (const Cube* cube : GameScene::getVisibleCubeList()) {
       EXPECT_THAT(view.tiles[cube->index()].piece.color, testing::AnyOf(0, 1, 2));
-      EXPECT_THAT(autoplay::linesThrough(view, cube->index()).cells, testing::IsEmpty());
+      const std::vector<int> line = autoplay::linesThrough(view, cube->index()).cells;
+      EXPECT_TRUE(line.empty() ||
+                  std::ranges::any_of(line, [&](int cell) { return view.tiles[cell].locked; }));
     }
   }
 }
@@ -81,6 +84,25 @@ TEST(SetUp, AGiftTurnsCandiesOfItsColourIntoSpecials) {
     ASSERT_TRUE(game.enter(level.id, 1));
     EXPECT_EQ(std::ranges::count(autoplay::lookAtBoard().tiles, piece, &autoplay::Tile::piece), 2);
   }
+}
+
+TEST(SetUp, AnOpeningBoardThatAGiftLeavesWithoutAMoveIsShuffledAtOnce) {
+  Game game({});
+  const DrawnLevel level{.rows = {"R R! B R"}, .spareRow = false};
+  overrideLevel(level.id, level.line());
+  for (int seed = 0;; ++seed) {
+    ASSERT_LT(seed, 100) << "no gift took the only move away";
+    DialogGift::type_gift = GIFT_KING;
+    DialogGift::type_color = seed % kColorCount;
+    DialogGift::type_num = 1;
+    ASSERT_TRUE(game.enter(level.id, seed));
+    if (!autoplay::workingSwaps(autoplay::lookAtBoard()).empty()) continue;
+    while (GameScene::STATE_OF_GAME != STATE_PLAYING) game.step();
+    game.step();
+    EXPECT_EQ(Flag::TIMES_NO_MORE_MATCH, 1);
+    break;
+  }
+  DialogGift::type_num = 0;
 }
 
 TEST(SetUp, NoRequestLeaksInFromTheLastLevel) {

@@ -50,12 +50,15 @@ TEST(Turn, ObstaclesAndTimersActOncePerSwap) {
 TEST(Hint, PulsesAMoveAfter200IdleFramesUntilATouch) {
   TestBoard board({.rows = {"R R B R"}});
   const Candy* hinted = board.candy({3, 0});
-  EXPECT_NEAR(board.stepUntil([&] { return hinted->hasActions(); }), 200, 1);
+  const auto pulses = [&] { return hinted->hasActions(); };
+  // The frame in which play begins is the first idle one, and so is the frame of a touch.
+  EXPECT_EQ(1 + board.stepUntil(pulses), 200);
   board.step(30);
   EXPECT_NEAR(hinted->scale() / hinted->baseScale, 1.2, 0.02);
   board.game.tap(board.cube({0, 0})->position());
   board.step();
   EXPECT_EQ(hinted->scale(), hinted->baseScale);
+  EXPECT_EQ(1 + board.stepUntil(pulses), 200);
 }
 
 TEST(Shuffle, EndsThoughItsCandiesAreCrushedAsTheyArrive) {

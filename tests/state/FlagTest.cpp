@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "autoplay/Game.h"
 #include "specials/MoveBonus.h"
@@ -86,6 +89,64 @@ TEST(Flag, EverySoundIdPlaysAFileThatExistsUnlessSoundIsOff) {
   }
   EXPECT_EQ(game.audio.effects().size(), 36);
   EXPECT_EQ(files.size(), 33);
+}
+
+TEST(Flag, EachSoundIdHasItsFilePitchPanAndGain) {
+  using Sound = std::tuple<int, std::string, float, float, float>;
+  // The file is named without "msc_" and ".ogg".
+  const Sound table[] = {
+      {0, "button", 1, .4f, 1},
+      {1, "commonboom", 1, .4f, 1},
+      {2, "king", 1, .4f, 1},
+      {3, "changefour", 1, 0, 1},
+      {5, "changefive", 1, 0, 1},
+      {6, "cream1", 1, .4f, .05f},
+      {7, "cream3", 1, .4f, .05f},
+      {8, "cream3", 1, .4f, .05f},
+      {9, "iceboom1", 1, .4f, .15f},
+      {10, "iceboom2", 1, .4f, .1f},
+      {11, "thunder", 1, 0, 1},
+      {12, "bomb_blast", 1, .4f, .5f},
+      {13, "hengshu", 1, .4f, .6f},
+      {14, "brickthrow", 1, 0, 1},
+      {16, "fruit_arrive", 1, 0, 1},
+      {17, "unswap", 1, 0, 1},
+      {18, "great", 1, .4f, .6f},
+      {19, "virus", 1, .4f, .2f},
+      {20, "boxmove", 1, .4f, .6f},
+      {21, "fail", 1, 0, 1},
+      {22, "win", 1, 0, 1},
+      {23, "virus_new", 1, .4f, .5f},
+      {24, "kingboom", 1, .4f, .25f},
+      {26, "movebonus", 1, .4f, .5f},
+      {27, "chuansong", .8f, .2f, .05f},
+      {28, "kingboom", 1, .4f, .2f},
+      {29, "nomorematch", 1, .4f, .2f},
+      {31, "commonboomX", 1, .4f, .6f},
+      {32, "kingcommon", 1, .4f, .6f},
+      {33, "moveable", 1, .4f, .6f},
+      {34, "lock_throw", 1, .4f, .2f},
+      {35, "lockboom", 1, .4f, .2f},
+      {36, "kingstart", 1, 0, 1},
+      {38, "kingplus", 1, 0, 1},
+      {39, "iceboom2", 1, .4f, .05f},
+      {40, "gift", 1, 0, 1},
+  };
+  std::vector<Sound> expected;
+  for (auto [id, name, pitch, pan, gain] : table) {
+    expected.emplace_back(id, "msc_" + name + ".ogg", pitch, pan, gain);
+  }
+  autoplay::Game game({});
+  Flag::flag_en_sound = true;
+  std::vector<Sound> played;
+  for (int id = -1; id <= 41; ++id) {
+    game.audio.forgetEffects();
+    Flag::playSound(static_cast<SoundId>(id));
+    for (const auto& [file, pitch, pan, gain] : game.audio.effects()) {
+      played.emplace_back(id, file, pitch, pan, gain);
+    }
+  }
+  EXPECT_THAT(played, testing::ElementsAreArray(expected));
 }
 
 TEST(Flag, AMissingFrameGivesNullAndAWarning) {

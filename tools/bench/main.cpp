@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <exception>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "bench/Benchmarks.h"
 
@@ -28,13 +31,16 @@ constexpr Timing kTimings[] = {
     {"level_start", bench::levelStart, 384, 3},
 };
 
-/// Ends the usual report with each time as a multiple of the floor's.
-class FloorReporter : public benchmark::ConsoleReporter {
+/// Ends the report that the library's flags ask for with each time as a multiple of the floor's:
+/// under a table on standard output, and on standard error under a format that a program reads.
+class FloorReporter : public benchmark::BenchmarkReporter {
  public:
-  FloorReporter() : ConsoleReporter(OO_None) {}
+  FloorReporter() : report_(benchmark::CreateDefaultDisplayReporter()) {}
+
+  bool ReportContext(const Context& context) override { return report_->ReportContext(context); }
 
   void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
+    report_->ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
         times_[run.run_name.function_name] = run.GetAdjustedRealTime();
@@ -43,17 +49,20 @@ class FloorReporter : public benchmark::ConsoleReporter {
   }
 
   void Finalize() override {
+    report_->Finalize();
     if (!times_.contains("floor")) return;
-    std::printf("\n");
+    std::FILE* out = dynamic_cast<benchmark::ConsoleReporter*>(report_.get()) ? stdout : stderr;
+    std::fprintf(out, "\n");
     for (const Timing& timing : kTimings) {
       if (!times_.contains(timing.name)) continue;
       const double floors = times_[timing.name] / times_["floor"];
-      std::printf("%-12s %7.3f x floor   at most %-4g %s\n", timing.name, floors, timing.bar,
-                  floors <= timing.bar ? "ok" : "MISSED");
+      std::fprintf(out, "%-12s %7.3f x floor   at most %-4g %s\n", timing.name, floors, timing.bar,
+                   floors <= timing.bar ? "ok" : "MISSED");
     }
   }
 
  private:
+  std::unique_ptr<benchmark::BenchmarkReporter> report_;
   std::map<std::string, double> times_;
 };
 
