@@ -8,6 +8,7 @@
 #include "dialogs/DialogTarget.h"
 #include "engine/Engine.h"
 #include "game/MyTimer.h"
+#include "specials/KingCrush.h"
 #include "specials/MoveBonus.h"
 #include "specials/Moveable.h"
 #include "specials/Virus.h"
