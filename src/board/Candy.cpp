@@ -112,6 +112,7 @@ void Candy::resetCandyMoveState() {
     candy->Included = false;
     candy->usedEntrances.reset();
   }
+  for (Cube* cube : GameScene::list_Cube) cube->carried = 0;
 }
 
 void Candy::removeXX3() {

@@ -115,7 +115,7 @@ class Candy : public Sprite {
   void runFruitAction(Vec2 target);
   /// Does that if this is a fruit on an exit, and answers whether it was.
   bool leaveIfDelivered();
-  /// A candy takes each portal only once in a move, or it could go round a loop for ever.
+  /// A candy takes each portal only once in a move, or it could go on circling a loop of portals.
   bool hasPassed(const Cube* entrance) const { return usedEntrances.test(entrance->index()); }
 
   /// Moves it, on top of any bounce or bump that is running.

@@ -62,6 +62,7 @@ void Candy::moveByForTrans3(Cube* exit) {
   chuanInCube = getCube(this);
   chuanOutCube = exit;
   usedEntrances.set(chuanInCube->index());
+  ++chuanInCube->carried;
   setOff(exit);
   slide({0, -Flag::Len}, kPortalSeconds, [this] { CallBack_Trans3_In(); });
 }

@@ -133,6 +133,8 @@ class Cube : public Sprite {
   bool isBooming = false;
   bool isSpBooming = false;
   int linkedCubeIndex = -1;
+  /// Candies that its portal has carried in this move.
+  int carried = 0;
   /// The cell's walls (sticks), each as the indexes of its two cells. Both of them hold the entry.
   std::vector<std::pair<int, int>> stickInfo;
   bool isFruitExit = false;

@@ -54,7 +54,10 @@ bool Fall::One_diagFall3(Candy* candy) {
 bool Fall::One_tranFall3(Candy* candy) {
   const Cube* entrance = Candy::getCube(candy);
   Cube* exit = Cube::getLinkedCube(entrance);
-  if (!Cube::isForChuan3(exit) || exit->isBooming || candy->hasPassed(entrance)) return false;
+  if (!Cube::isForChuan3(exit) || exit->isBooming || candy->hasPassed(entrance) ||
+      entrance->carried >= kMostCarriedInAMove) {
+    return false;
+  }
   candy->moveByForTrans3(exit);
   return true;
 }

@@ -14,6 +14,10 @@ class Fall {
   static constexpr int kLeft = -1;
   static constexpr int kRight = 1;
 
+  /// A portal that feeds a column from far away keeps every column on its way shifting, and on
+  /// three colours they can go on completing new lines for minutes.
+  static constexpr int kMostCarriedInAMove = 100;
+
   // Each answers whether it started a move: straight down, diagonally, through a portal.
   static bool One_StrFall3(Candy* candy);
   static bool One_diagFall3(Candy* candy);

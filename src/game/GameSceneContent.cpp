@@ -161,10 +161,7 @@ void GameScene::makePortals() {
     Chuan::make(layerBottom, entrance, CHUAN_IN);
     Chuan::make(layerAnimation, exit, CHUAN_OUT);
     entrance->linkedCubeIndex = Cube::getCubeIndex(exit, array_cube);
-    // An exit that is an entrance too must go on pointing at its own exit.
-    if (exit->chuanType == CHUAN_OUT) {
-      exit->linkedCubeIndex = Cube::getCubeIndex(entrance, array_cube);
-    }
+    exit->linkedCubeIndex = Cube::getCubeIndex(entrance, array_cube);
   }
 }
 

@@ -7,7 +7,7 @@ void Chuan::make(Node* parent, Cube* cell, ChuanType type) {
   const float rise = (type == CHUAN_IN ? -0.45f : 0.45f) * Flag::Len;
   doAction(parent, cell->position() + Vec2{0, rise});
 
-  cell->chuanType = cell->chuanType == CHUAN_NONE || cell->chuanType == type ? type : CHUAN_INOUT;
+  cell->chuanType = cell->chuanType == CHUAN_NONE ? type : CHUAN_INOUT;
   // Only the box's own mark keeps its candy from being dragged or matched.
   if (cell->hasWhat != HAS_MOVEABLE) cell->setChuanIO();
 }

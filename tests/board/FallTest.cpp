@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "autoplay/Attempt.h"
 #include "board/Fall.h"
 #include "support/TestBoard.h"
 
@@ -41,6 +42,25 @@ TEST(Fall, ClosesTheGapsThatItCan) {
     board.pass();
     EXPECT_EQ(board.picture(), after);
   }
+}
+
+TEST(Fall, ComesToRestWhenAPortalKeepsFeedingAColumn) {
+  // Three colours, and a portal that lifts candies from under four walls to the top of another
+  // column: each candy that it carries sets three columns shifting, and they complete new lines.
+  autoplay::Game game({});
+  overrideLevel({4, 1},
+                "11#0,0#1000#29,10,0,0,0#0,0#0__888#888#888#888#888#888#888#888#888#888#888#888#"
+                "888__#__Color3__xxx__xxx__(69,2)__[22,24,32,42&]__xxx");
+  EXPECT_EQ(autoplay::play(game, {.level = {4, 1}, .seed = 50}).result, autoplay::Result::Won);
+}
+
+TEST(Fall, APortalThatHasCarriedItsMostWaitsForTheNextMove) {
+  TestBoard board({.rows = {"R # .", "B # ."}, .portals = {{{0, 0}, {2, 1}}}});
+  board.cube({0, 0})->carried = Fall::kMostCarriedInAMove;
+  board.pass();
+  EXPECT_EQ(board.picture(), (Sketch{"R # .", "B # ."}));
+  board.pass();
+  EXPECT_EQ(board.picture(), (Sketch{". # R", ". # B"}));
 }
 
 TEST(Fall, TakesLongerTheFurtherItGoes) {

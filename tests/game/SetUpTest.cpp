@@ -65,6 +65,27 @@ TEST(SetUp, TheFirstObstacleListedForACellHoldsAndIceCountsOnce) {
   EXPECT_EQ(Flag::FLAG_SCORE_TARGET, 200 * 79);
 }
 
+TEST(SetUp, ACellInTwoPortalPairsIsBothEndsAndLinkedAsTheLaterSays) {
+  const At a{0, 0}, b{1, 0}, c{2, 0};
+  const struct {
+    const char* name;
+    std::vector<std::pair<At, At>> portals;
+    At shared;
+    At linked;
+  } cases[] = {
+      {"a chain", {{a, b}, {b, c}}, b, c},
+      {"a chain listed from its end", {{b, c}, {a, b}}, b, a},
+      {"two entrances to one exit", {{a, c}, {b, c}}, c, b},
+      {"one entrance to two exits", {{c, a}, {c, b}}, c, b},
+  };
+  for (const auto& [name, portals, shared, linked] : cases) {
+    SCOPED_TRACE(name);
+    const TestBoard board({.rows = {"R B Y"}, .portals = portals});
+    EXPECT_EQ(board.cube(shared)->hasWhat, HAS_CHUAN_INOUT);
+    EXPECT_EQ(Cube::getLinkedCube(board.cube(shared)), board.cube(linked));
+  }
+}
+
 TEST(SetUp, TheScoreGoalIsSmallOnTheFirstTenLevels) {
   for (const auto& [id, goal] : {std::pair{autoplay::LevelId{1, 10}, 1000}, {{1, 11}, 81 * 200}}) {
     const TestBoard board({.rows = kFullBoard, .scoreGoal = std::nullopt, .id = id});
