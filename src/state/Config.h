@@ -60,8 +60,8 @@ struct LevelFault {
 };
 
 /// Reads the level files; state/LevelFile.h holds their form and docs/levels.md tells it. Readers
-/// that take no chapter use the one being played. What is missing or out of form reads as empty:
-/// ask `check` before trusting a line.
+/// that take no chapter use the one being played. What is missing reads as empty, and a value out
+/// of form is left out: ask `check` before trusting a line.
 class Config {
  public:
   Config() = delete;

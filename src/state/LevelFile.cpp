@@ -1,6 +1,7 @@
 #include "state/LevelFile.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/Engine.h"
 
@@ -83,12 +84,17 @@ Value value(std::string_view text, Notation notation) {
   std::string_view rest = trimmed(text);
   const bool negative = rest.starts_with('-');
   if (negative || rest.starts_with('+')) rest.remove_prefix(1);
+  const std::string_view unsigned_ = rest;
   long long number = 0;
   std::size_t digits = readDigits(rest, number);
   if (notation == Notation::Decimal && rest.starts_with('.')) {
     rest.remove_prefix(1);
     long long fraction = 0;
     digits += readDigits(rest, fraction);
+    // Read as a point's coordinate is, then cut: 40.99999999 is the float 41.
+    float coordinate = 0;
+    std::from_chars(unsigned_.data(), rest.data(), coordinate);
+    number = std::min(static_cast<long long>(std::min(coordinate, 1e12f)), kBeyondInt);
   }
   if (digits == 0 || !rest.empty()) return {text, std::nullopt};
   return {text, negative ? -number : number};

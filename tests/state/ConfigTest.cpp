@@ -119,6 +119,10 @@ TEST_F(ConfigTest, ReadsEveryNumberThatTheGameCanTake) {
        {12, 57, 30, 75}},
       {"(40,15)", "(40.5, 0)", [] { return flat(Config::getBombTimerList(4, 2)); }, {40, 0}},
       {"(40,15)",
+       "(40.99999999,14.9999999)",
+       [] { return flat(Config::getBombTimerList(4, 2)); },
+       {41, 15}},
+      {"(40,15)",
        "(40,16777216)",
        [] { return flat(Config::getBombTimerList(4, 2)); },
        {40, 16777216}},
@@ -155,6 +159,7 @@ TEST_F(ConfigTest, WallsReplaceTheListsUnlessThereAreNone) {
   } cases[] = {
       {"[10,11,10&20]", {10, 11}, {20}},
       {"[&20]", {}, {20}},
+      {"[ &20]", {}, {20}},
       {"[10&]", {10}, {}},
       {"xxx", {1}, {2}},
   };
