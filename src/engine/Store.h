@@ -11,7 +11,8 @@ namespace engine {
 
 class StoreFile;
 
-/// Saved values by key. Each write is on disk when the call returns.
+/// Saved values by key. Each write is on disk when the call returns; inside `together`, when that
+/// returns.
 class Store {
  public:
   /// Keeps the values in `folder`, or only in memory when that is empty.
