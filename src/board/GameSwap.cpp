@@ -67,8 +67,10 @@ void bombWithLine(Candy* line) {
     Candy* candy = Cube::registeredCandy(side);
     if (!candy || candy->isFruit() || candy->isKing()) continue;
     if (Cube::hasMoveable(side)) {
-      // The box takes the hit and keeps its candy as it is, but its line is cleared all the same.
-      HengShuCrush::make(GameScene::layerAnimation, candy, line->candyType);
+      // The line's crush hits the box, which keeps its candy as it is; its line is cleared all the
+      // same, along the candy's own direction when it is a line special itself.
+      HengShuCrush::make(GameScene::layerAnimation, candy,
+                         candy->isLine() ? candy->candyType : line->candyType);
       continue;
     }
     if (candy->isCommon()) candy->candyType = line->candyType;
