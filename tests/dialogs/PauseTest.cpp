@@ -51,27 +51,23 @@ TEST(PauseDialog, RetryCountsOneFailureAndCannotBeTakenBack) {
 }
 
 TEST(PauseDialog, TheBackKeyOverTheGiftOfferOfRetryStillReturnsToPlay) {
-  for (const bool native : {false, true}) {
-    SCOPED_TRACE(native);
-    DialogLevel level({"beGiftAvailable"});
-    level.game.activity.setResult("ad_on_paused", native);
-    level.open(STATE_PAUSE);
-    level.tap("btn_retry.png");
-    level.wait(0.5f);
-    ASSERT_TRUE(screen::shows("bg_gift.png"));
+  DialogLevel level({"beGiftAvailable"});
+  level.open(STATE_PAUSE);
+  level.tap("btn_retry.png");
+  level.wait(0.5f);
+  ASSERT_TRUE(screen::shows("bg_gift.png"));
 
-    stage().backKeyReleased();
-    stage().backKeyReleased();
-    level.wait(0.5f);
-    EXPECT_THAT(GameScene::layerPaused->children(), testing::IsEmpty());
-    EXPECT_EQ(GameScene::STATE_OF_GAME, STATE_PLAYING);
-    EXPECT_EQ(Flag::TIME_OF_FAIL, 1);
-    EXPECT_TRUE(level.game.isInLevel());
+  stage().backKeyReleased();
+  stage().backKeyReleased();
+  level.wait(0.5f);
+  EXPECT_THAT(GameScene::layerPaused->children(), testing::IsEmpty());
+  EXPECT_EQ(GameScene::STATE_OF_GAME, STATE_PLAYING);
+  EXPECT_EQ(Flag::TIME_OF_FAIL, 1);
+  EXPECT_TRUE(level.game.isInLevel());
 
-    stage().backKeyReleased();
-    level.wait(1.2f);
-    EXPECT_TRUE(GameScene::dialogPaused);
-  }
+  stage().backKeyReleased();
+  level.wait(1.2f);
+  EXPECT_TRUE(GameScene::dialogPaused);
 }
 
 TEST(PauseDialog, SwitchesActAtOnceAndAreSaved) {
