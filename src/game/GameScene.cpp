@@ -62,6 +62,8 @@ void resetOtherClasses() {
   Candy::flag_bombtimer_zero_occur = false;
   // A level left during a swap would hold the next one's first crush check back.
   GameSwap::flag_swap = GameSwap::isUndecided = false;
+  // A level left during a colour bomb's volley would hold the next one's fall for good.
+  KingCrush::listCrush.clear();
   KingCrush::flying = 0;
   MoveBonus::TIMES = 0;
   MoveBonus::listMoveBonus.clear();

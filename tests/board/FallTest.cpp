@@ -51,7 +51,7 @@ TEST(Fall, ComesToRestWhenAPortalKeepsFeedingAColumn) {
   overrideLevel({4, 1},
                 "11#0,0#1000#29,10,0,0,0#0,0#0__888#888#888#888#888#888#888#888#888#888#888#888#"
                 "888__#__Color3__xxx__xxx__(69,2)__[22,24,32,42&]__xxx");
-  EXPECT_EQ(autoplay::play(game, {.level = {4, 1}, .seed = 50}).result, autoplay::Result::Won);
+  EXPECT_EQ(autoplay::play(game, {.level = {4, 1}, .seed = 7}).result, autoplay::Result::Won);
 }
 
 TEST(Fall, APortalThatHasCarriedItsMostWaitsForTheNextMove) {

@@ -140,6 +140,7 @@ TEST(SetUp, NoRequestLeaksInFromTheLastLevel) {
     Flag::FLAG_TIME_OVER = GameSwap::flag_swap = true;
     Flag::flag_bomb_sound_en = false;
     KingCrush::flying = 1;
+    KingCrush::listCrush.push_back(nullptr);
     MoveBonus::listMoveBonus.emplace_back(Candy::create());
   });
   EXPECT_TRUE(Flag::flag_bomb_sound_en);
