@@ -160,7 +160,7 @@ Problem checkWalls(const std::string& field) {
   const auto lists = level_file::walls(field);
   if (!lists) return quote(field) + " is not two lists of walls";
   for (const std::string_view list : {lists->first, lists->second}) {
-    if (list.find_first_not_of(" \t") == std::string_view::npos) continue;
+    if (list.empty()) continue;
     if (Problem problem = checkEach(std::string(list), level_file::kValueSeparator, checkCell)) {
       return problem;
     }

@@ -94,7 +94,7 @@ Value value(std::string_view text, Notation notation) {
     // Read as a point's coordinate is, then cut: 40.99999999 is the float 41.
     float coordinate = 0;
     std::from_chars(unsigned_.data(), rest.data(), coordinate);
-    number = std::min(static_cast<long long>(std::min(coordinate, 1e12f)), kBeyondInt);
+    number = static_cast<long long>(std::min(coordinate, static_cast<float>(kBeyondInt)));
   }
   if (digits == 0 || !rest.empty()) return {text, std::nullopt};
   return {text, negative ? -number : number};
@@ -122,7 +122,9 @@ std::optional<Values> pair(std::string_view text) {
 std::optional<std::pair<std::string_view, std::string_view>> walls(std::string_view field) {
   const auto lists = inside(field, '[', ']');
   if (!lists) return std::nullopt;
-  return split2(*lists, kPairSeparator);
+  const auto sides = split2(*lists, kPairSeparator);
+  if (!sides) return std::nullopt;
+  return std::pair{trimmed(sides->first), trimmed(sides->second)};
 }
 
 std::optional<Value> colors(std::string_view field) {

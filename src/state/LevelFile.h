@@ -51,7 +51,8 @@ std::optional<Values> range(std::string_view item);
 std::optional<Values> pairValues(std::string_view text);
 /// The same inside "(" and ")".
 std::optional<Values> pair(std::string_view text);
-/// The cells with a wall below and those with a wall on their right, from "[below&right]".
+/// The cells with a wall below and those with a wall on their right, from "[below&right]", each
+/// without the spaces round it.
 std::optional<std::pair<std::string_view, std::string_view>> walls(std::string_view field);
 /// The number of "Color4".
 std::optional<Value> colors(std::string_view field);
