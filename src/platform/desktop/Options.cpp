@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/AssetFolder.h"
 #include "engine/Log.h"
 #include "state/Flag.h"
 #include "state/LevelFile.h"
@@ -59,10 +60,10 @@ bool isFolder(const fs::path& path) {
 /// The first level file that `folder` lacks. Without them it is some other folder, not one with a
 /// few assets missing.
 std::optional<std::string> missingLevelFile(const fs::path& folder) {
+  const engine::AssetFolder assets(folder);
   for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
     std::string file = level_file::name(chapter);
-    std::error_code error;
-    if (!fs::is_regular_file(folder / file, error)) return file;
+    if (!assets.find(file)) return file;
   }
   return std::nullopt;
 }
