@@ -124,8 +124,10 @@ void Ledger::observeColourBombs() {
   const auto isGone = [&](const Candy* candy) {
     return std::ranges::find(now, candy, &Handle<Candy>::get) == now.end();
   };
+  // Most frames have no volley to hold the departures against.
   for (const Candy* candy : candies_) {
-    if (volleyBreach_ || candy->isKing() || candy->isFruit() || !isGone(candy)) continue;
+    if (volleys_.empty() || volleyBreach_) break;
+    if (candy->isKing() || candy->isFruit() || !isGone(candy)) continue;
     const Cube* cube = Candy::getCube(candy);
     for (const Volley& volley : volleys_) {
       if (candy->color != volley.color &&
