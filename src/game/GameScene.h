@@ -240,10 +240,13 @@ class GameScene : public Layer {
   void makeCubes();
   /// Candies and obstacles, with at least one possible move.
   std::optional<LevelFault> makeOpeningBoard();
-  void fillMap() const;
+  /// A candy on every cell that can take one. False when some candy found no colour that completes
+  /// no line; the board must then be dealt again.
+  bool fillMap() const;
   /// Leaves the cell's marks to whatever takes the candy's place.
   static void removeCandy(const Cube* cube);
-  static int getRandomColor(const Cube* cube);
+  /// Nothing when every colour would complete a line with the candies that stand round the cell.
+  static std::optional<int> getRandomColor(const Cube* cube);
 
   // GameSceneOutline.cpp
   /// The outer corners, the inner corners and the straight pieces.

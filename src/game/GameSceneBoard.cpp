@@ -130,18 +130,18 @@ std::optional<LevelFault> GameScene::makeOpeningBoard() {
     return LevelFault{FIELD_HIDDEN, "the board does not fit the tutorial's table of colours"};
   }
 
-  fillMap();
+  bool lineFree = fillMap();
   setBarrier();
   if (isGuideBoard && !DialogGuide::fitsBoard()) {
     return LevelFault{FIELD_HIDDEN, "the tutorial's swap cannot be made on this board"};
   }
-  for (int fills = 1; !hasMacth(); ++fills) {
+  for (int fills = 1; !lineFree || !hasMacth(); ++fills) {
     if (fills == kMostFills)
       return LevelFault{fieldWithoutMove(), "the board has no possible move"};
     for (const Cube* cube : visibleCubes) {
       if (!Cube::hasLock(cube)) removeCandy(cube);
     }
-    fillMap();
+    lineFree = fillMap();
   }
   return std::nullopt;
 }
@@ -150,12 +150,15 @@ void GameScene::removeCandy(const Cube* cube) {
   if (Candy* candy = std::exchange(cube->in(array_candy), nullptr)) candy->removeXX3();
 }
 
-void GameScene::fillMap() const {
+bool GameScene::fillMap() const {
+  bool lineFree = true;
   for (std::size_t i = 0; i < visibleCubes.size(); ++i) {
     Cube* cube = visibleCubes[i];
     if (Cube::hasBarrier(cube) && !Cube::hasMoveable(cube)) continue;
 
-    int color = getRandomColor(cube);
+    const std::optional<int> drawn = getRandomColor(cube);
+    lineFree = lineFree && drawn;
+    int color = drawn.value_or(0);
     CandyType kind = TYPE_COMMON;
     if (isGuideBoard) {
       color = kGuideColors[GAME_LEVEL - 1][i] - '0';
@@ -165,16 +168,23 @@ void GameScene::fillMap() const {
     candy->setTag(cube->index());
     if (Moveable* box = cube->in(array_moveable)) box->downCandy = candy;
   }
+  return lineFree || isGuideBoard;
 }
 
-// The fill goes in reading order, so only the cells above and to the left can make a line.
-int GameScene::getRandomColor(const Cube* cube) {
+// A first fill goes in reading order, so only the cells above and to the left can make a line.
+// A new deal keeps the locked candies, which may stand on any side, or on both.
+std::optional<int> GameScene::getRandomColor(const Cube* cube) {
+  constexpr std::array<std::pair<int, int>, 3> kPartners{{{-2, -1}, {-1, 1}, {1, 2}}};
   std::vector<int> candidates(Flag::XX_SIZE);
   std::iota(candidates.begin(), candidates.end(), 0);
   for (const auto& [dx, dy] : {std::pair{0, 1}, std::pair{-1, 0}}) {
-    const Candy* near = Cube::registeredCandy(cube->neighbour(dx, dy));
-    const Candy* far = Cube::registeredCandy(cube->neighbour(2 * dx, 2 * dy));
-    if (near && far && near->color == far->color) std::erase(candidates, near->color);
+    for (const auto& [one, two] : kPartners) {
+      const Candy* first = Cube::registeredCandy(cube->neighbour(one * dx, one * dy));
+      const Candy* second = Cube::registeredCandy(cube->neighbour(two * dx, two * dy));
+      if (first && second && first->color == second->color) std::erase(candidates, first->color);
+    }
   }
-  return candidates[Flag::getRandom(10) % candidates.size()];
+  const int draw = Flag::getRandom(10);
+  if (candidates.empty()) return std::nullopt;
+  return candidates[draw % candidates.size()];
 }

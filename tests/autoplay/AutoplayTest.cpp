@@ -35,9 +35,15 @@ TEST(Autoplay, TheRulesNoticeADamagedBoard) {
       {[](Cube*, Candy* candy) { candy->setScale(0.9f * candy->baseScale); }, "full size"},
       {[](Cube*, Candy* candy) { candy->setVisible(false); }, "does not show"},
       {[](Cube*, Candy* candy) { candy->Included = true; }, "grouped"},
+      {[](Cube* cube, Candy* candy) {
+         candy->removeXX3();
+         cube->in(GameScene::array_candy) = nullptr;
+         Candy::place(GameScene::layerCandy, cube, COLOR_YELLOW, TYPE_COMMON);
+       },
+       "line of three"},
   };
   for (const auto& [damage, breach] : cases) {
-    const TestBoard board({.rows = {"R ."}});
+    const TestBoard board({.rows = {"Y .", "Y .", "R ."}});
     damage(board.cube({0, 0}), board.candy({0, 0}));
     EXPECT_THAT(checkRestingBoard().value_or(""), HasSubstr(breach));
   }

@@ -30,7 +30,7 @@ std::string withObstacles(const DrawnLevel& level,
   return line.replace(line.find(drawn), drawn.size(), groups);
 }
 
-// A second deal keeps the locked candies and may line up with them, but no deal lines up its own.
+// A second deal keeps the locked candies, and no new candy lines up with them on any side.
 TEST(SetUp, DealsABoardWithAMoveAndNoLineOfItsOwn) {
   Game game({});
   const DrawnLevel level{
@@ -42,9 +42,7 @@ TEST(SetUp, DealsABoardWithAMoveAndNoLineOfItsOwn) {
     EXPECT_FALSE(autoplay::workingSwaps(view).empty());
     for (const Cube* cube : GameScene::getVisibleCubeList()) {
       EXPECT_THAT(view.tiles[cube->index()].piece.color, testing::AnyOf(0, 1, 2));
-      const std::vector<int> line = autoplay::linesThrough(view, cube->index()).cells;
-      EXPECT_TRUE(line.empty() ||
-                  std::ranges::any_of(line, [&](int cell) { return view.tiles[cell].locked; }));
+      EXPECT_THAT(autoplay::linesThrough(view, cube->index()).cells, testing::IsEmpty());
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "autoplay/Swaps.h"
 #include "game/GameScene.h"
 #include "specials/Cream.h"
 #include "specials/Ice.h"
@@ -166,6 +167,17 @@ Breach checkForBusyObstacles() {
   return std::nullopt;
 }
 
+/// A line goes off as it forms, and a new deal makes none, so a board at rest shows none.
+Breach checkForLines() {
+  const BoardView view = lookAtBoard();
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (!linesThrough(view, cell).cells.empty()) {
+      return "cell " + std::to_string(cell) + ": it stands in a line of three";
+    }
+  }
+  return std::nullopt;
+}
+
 /// The win waits until the bonus has set off all that it queued.
 Breach checkMoveBonus() {
   const bool leftOnBoard = std::ranges::any_of(MoveBonus::listMoveBonus, [](const Candy* candy) {
@@ -185,6 +197,7 @@ Breach checkRestingBoard() {
     if (breach) return "cell " + std::to_string(cube->index()) + ": " + *breach;
   }
   if (Breach breach = checkForStrays()) return breach;
+  if (Breach breach = checkForLines()) return breach;
   return checkMoveBonus();
 }
 
