@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <regex>
 
 #include "autoplay/Attempt.h"
 #include "board/Fall.h"
@@ -106,6 +107,21 @@ TEST(Refill, DropsInPastAWallUnderTheTopCellOnly) {
   board.pass();
   EXPECT_THAT(board.picture(),
               testing::ElementsAre(testing::Ne("."), testing::Ne("."), testing::Ne("."), "."));
+}
+
+TEST(Refill, FeedsATopEntranceButATopExitOnlyThroughItsPortal) {
+  // New candies come in any colour: `o` stands for any candy.
+  const auto filled = [](Sketch rows) {
+    for (std::string& row : rows) row = std::regex_replace(row, std::regex("[^ .#]+"), "o");
+    return rows;
+  };
+  for (const auto& [before, after] : {std::pair{Sketch{". #", "# ."}, Sketch{"o #", "# o"}},
+                                      {Sketch{"R! #", "# ."}, Sketch{"o #", "# ."}}}) {
+    SCOPED_TRACE(testing::PrintToString(before));
+    TestBoard board({.rows = before, .portals = {{{0, 1}, {1, 0}}}, .refills = true});
+    board.pass();
+    EXPECT_EQ(filled(board.picture()), after);
+  }
 }
 
 TEST(Refill, LetsFruitInByKindAndPeriod) {

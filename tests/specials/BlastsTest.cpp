@@ -96,6 +96,32 @@ TEST(Blasts, ReachTheirCells) {
   }
 }
 
+TEST(Blasts, ALineFromOneEdgeReachesTheOther) {
+  const struct {
+    const char* name;
+    Sketch before;
+    Drag drag;
+    Sketch after;
+  } cases[] = {
+      {"row",
+       {"R- 1 1 1 1 1 1 1 1", "R", "B R"},
+       {{1, 0}, Left},
+       {". . . . . . . . .", ". # # # # # # # #", ". B # # # # # # #"}},
+      {"column",
+       {"R| R B", "1 # R", "1", "1", "1", "1", "1", "1", "1 # # # # G G P G"},
+       {{2, 7}, Up},
+       {". . . # # # # # #", ". # B # # # # # #", ". # # # # # # # #", ". # # # # # # # #",
+        ". # # # # # # # #", ". # # # # # # # #", ". # # # # # # # #", ". # # # # # # # #",
+        ". # # # # G G P G"}},
+  };
+  for (const auto& [name, before, drag, after] : cases) {
+    SCOPED_TRACE(name);
+    TestBoard board({.rows = before});
+    board.play(drag);
+    EXPECT_EQ(board.picture(), after);
+  }
+}
+
 TEST(Blasts, TakeTheOtherHalfOfTheirCombinationBeforeItCanSlideAway) {
   for (const char* pair : {"B* R*", "K K", "B* R-"}) {
     SCOPED_TRACE(pair);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "specials/MoveBonus.h"
 #include "support/TestBoard.h"
 
@@ -38,6 +40,28 @@ TEST(MoveBonus, SpendsWhatIsLeftAndLeadsToTheWin) {
     EXPECT_EQ(MoveBonus::size_movebonus, flights);
     EXPECT_EQ(board.picture().back().find_first_of("-|*K") != std::string::npos, specialStays);
   }
+}
+
+TEST(MoveBonus, TurnsPlainCandiesIntoEachKindOfSpecial) {
+  // Each of the 27 plain candies gets a flight, and the specials stand until the last has come.
+  // The seed is fixed, so the draws are the same on every run; fair draws would leave a kind out
+  // on about one seed in 19,000.
+  constexpr int kPlain = 27;
+  TestBoard board({.rows = {"R R B", "B B R", "#", "Y P G Y P G Y P G", "P G Y P G Y P G Y",
+                            "G Y P G Y P G Y P"},
+                   .spareRow = false,
+                   .limit = 1 + kPlain,
+                   .scoreGoal = 0});
+  const auto count = [&](char mark) {
+    std::ptrdiff_t marks = 0;
+    for (const std::string& row : board.picture()) marks += std::ranges::count(row, mark);
+    return marks;
+  };
+  board.drag({{2, 4}, Up});
+  board.stepUntil([&] { return count('-') + count('|') + count('*') == kPlain; });
+  for (const char mark : {'-', '|', '*'}) EXPECT_GT(count(mark), 0) << "none made with " << mark;
+  board.settle();
+  EXPECT_TRUE(GameScene::dialogWin);
 }
 
 TEST(MoveBonus, WaitsForWhatItsLastSpecialMakes) {

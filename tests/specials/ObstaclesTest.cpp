@@ -107,6 +107,9 @@ TEST(BombTimers, CountMovesAndLoseTheLevel) {
     SCOPED_TRACE(before);
     TestBoard board({.rows = {before}});
     board.pass();
+    // Longer than a timer at 0 takes to go off.
+    board.step(60);
+    board.settle();
     EXPECT_EQ(board.picture(), Sketch{counting});
     EXPECT_FALSE(GameScene::dialogFail);
     board.pass();
