@@ -127,7 +127,11 @@ TEST(Refill, LetsFruitInByKindAndPeriod) {
                {". # f", 21, 10, TYPE_FRUIT0}, {". f f", 20, 3, TYPE_COMMON}};
   for (const auto& [row, limit, movesUsed, comes] : cases) {
     SCOPED_TRACE(testing::Message() << row << ", " << movesUsed << " of " << limit);
-    TestBoard board({.rows = {row}, .refills = true, .limit = limit, .fruitGoals = {1, 5}});
+    // The exit, on the right, is only there for the goal to be met.
+    TestBoard board({.rows = {std::string(row) + " # Gv"},
+                     .refills = true,
+                     .limit = limit,
+                     .fruitGoals = {1, 5}});
     Flag::FLAG_GAME_MOVE_TIME = limit - movesUsed;
     Fall::topFall3();
     EXPECT_EQ(GameScene::list_Candy.back()->candyType, comes);

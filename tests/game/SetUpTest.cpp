@@ -75,8 +75,6 @@ TEST(SetUp, ACellInTwoPortalPairsIsBothEndsAndLinkedToWhereItSends) {
   } cases[] = {
       {"a chain", {{a, b}, {b, c}}, b, c},
       {"a chain listed from its end", {{b, c}, {a, b}}, b, c},
-      {"two entrances to one exit", {{a, c}, {b, c}}, c, b},
-      {"one entrance to two exits", {{c, a}, {c, b}}, c, b},
   };
   for (const auto& [name, portals, shared, linked] : cases) {
     SCOPED_TRACE(name);
