@@ -57,10 +57,20 @@ constexpr std::array<const char*, FIELD_COUNT> kFieldNames{
     "closed tops", "portals",   "walls",        "bomb timers",
 };
 
+/// The start of `text`, with what cannot be printed written as "\x00": a log line is a C string.
 std::string quote(std::string_view text) {
   constexpr std::size_t kLongestQuote = 24;
-  return '"' + std::string(text.substr(0, kLongestQuote)) +
-         (text.size() > kLongestQuote ? "...\"" : "\"");
+  constexpr char kHexDigits[] = "0123456789abcdef";
+  std::string quoted = "\"";
+  for (const char character : text.substr(0, kLongestQuote)) {
+    const auto byte = static_cast<unsigned char>(character);
+    if (byte < ' ' || byte == 0x7f) {
+      quoted += {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xf]};
+    } else {
+      quoted += character;
+    }
+  }
+  return quoted + (text.size() > kLongestQuote ? "...\"" : "\"");
 }
 
 template <class Check>

@@ -253,6 +253,7 @@ TEST_F(ConfigTest, WhatIsMissingIsRefusedAndReadsAsEmpty) {
 }
 
 TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
+  using namespace std::string_literals;
   const struct {
     const std::string& line;
     const char* sound;
@@ -263,6 +264,8 @@ TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
        "newdata_1.txt, line 2, field 1 (obstacles): group 9: cell \"81\" is outside 0 to 80"},
       {kFullLine, "__0~2,80__", "__0~2,80~0__",
        "newdata_1.txt, line 2, field 2 (hidden cells): \"80~0\" is a reversed range"},
+      {kFullLine, "Color4", "Col\0or4"s,
+       "newdata_1.txt, line 2, field 3 (colours): \"Col\\x00or4\" is not a colour count"},
       {kGoalLine, "30#0,", "0#1,",
        "newdata_1.txt, line 2, field 0 (goals): segment 0: a timed level needs 1 second or more"},
       {kGoalLine, "1,2,3,0,0", "1,2,3,4,0",
