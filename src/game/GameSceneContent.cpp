@@ -160,8 +160,14 @@ void GameScene::makePortals() {
     if (!entrance || !exit) continue;
     Chuan::make(layerBottom, entrance, CHUAN_IN);
     Chuan::make(layerAnimation, exit, CHUAN_OUT);
-    entrance->linkedCubeIndex = Cube::getCubeIndex(exit, array_cube);
     exit->linkedCubeIndex = Cube::getCubeIndex(entrance, array_cube);
+  }
+  // A cell that is the exit of one portal and the entrance of the next sends its candies on,
+  // whichever of the two pairs comes first.
+  for (const Vec2 pair : Flag::list_chuan) {
+    Cube* entrance = getCube(static_cast<int>(pair.x));
+    Cube* exit = getCube(static_cast<int>(pair.y));
+    if (entrance && exit) entrance->linkedCubeIndex = Cube::getCubeIndex(exit, array_cube);
   }
 }
 

@@ -1,6 +1,8 @@
 // The half of Config that refuses a damaged level line.
 
+#include <algorithm>
 #include <array>
+#include <bitset>
 #include <limits>
 
 #include "engine/Engine.h"
@@ -55,10 +57,20 @@ constexpr std::array<const char*, FIELD_COUNT> kFieldNames{
     "closed tops", "portals",   "walls",        "bomb timers",
 };
 
+/// The start of `text`, with what cannot be printed written as "\x00": a log line is a C string.
 std::string quote(std::string_view text) {
   constexpr std::size_t kLongestQuote = 24;
-  return '"' + std::string(text.substr(0, kLongestQuote)) +
-         (text.size() > kLongestQuote ? "...\"" : "\"");
+  constexpr char kHexDigits[] = "0123456789abcdef";
+  std::string quoted = "\"";
+  for (const char character : text.substr(0, kLongestQuote)) {
+    const auto byte = static_cast<unsigned char>(character);
+    if (byte < ' ' || byte == 0x7f) {
+      quoted += {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xf]};
+    } else {
+      quoted += character;
+    }
+  }
+  return quoted + (text.size() > kLongestQuote ? "...\"" : "\"");
 }
 
 template <class Check>
@@ -195,6 +207,127 @@ Problem checkField(LevelField field, const std::string& text, int chapter) {
   return std::nullopt;
 }
 
+/// What a line that is in form places on the board, as far as its goals and portals need it.
+class Placed {
+ public:
+  Placed(int chapter, int level) : chapter_(chapter), level_(level) {
+    for (const int cell : cells(FIELD_HIDDEN)) shown_.reset(cell);
+  }
+
+  bool isShown(int cell) const { return shown_.test(cell); }
+
+  int colors() const { return number(Config::getTotalData(chapter_, level_, FIELD_COLORS, 0)); }
+
+  /// Then the ice decides, with the score, and the other goals are not looked at.
+  bool hasIce() const {
+    const auto shown = [this](int cell) { return isShown(cell); };
+    return std::ranges::any_of(group(BARRIER_ICE_XIA), shown) ||
+           std::ranges::any_of(group(BARRIER_ICE_SHANG), shown);
+  }
+
+  bool hasFruitExit() const {
+    return std::ranges::any_of(cells(FIELD_FRUIT_EXITS),
+                               [this](int cell) { return isShown(cell); });
+  }
+
+  /// Each counts once toward the goal, whatever its layers. A lock placed before it takes its cell.
+  int creams() const {
+    std::bitset<kCellCount> creams, locks;
+    for (const int cell : group(BARRIER_LOCK)) locks.set(cell);
+    for (int code = BARRIER_CREAM1; code <= BARRIER_CREAM5; ++code) {
+      for (const int cell : group(code)) creams.set(cell, isShown(cell) && !locks.test(cell));
+    }
+    return static_cast<int>(creams.count());
+  }
+
+  /// The numbers of a segment of the goals.
+  std::vector<int> segment(GoalSegment which) const {
+    const std::string goals = Config::getTotalData(chapter_, level_, FIELD_GOALS, 0);
+    std::vector<int> values;
+    for (const std::string& value :
+         Flag::split(std::string(*level_file::piece(goals, level_file::kPartSeparator, which)),
+                     std::string(level_file::kValueSeparator))) {
+      values.push_back(number(value));
+    }
+    return values;
+  }
+
+ private:
+  static int number(std::string_view text) {
+    return static_cast<int>(*level_file::value(text).number);
+  }
+
+  std::vector<int> cells(LevelField field) const {
+    const std::string list = Config::getTotalData(chapter_, level_, field, 0);
+    if (list == level_file::kNone || (field == FIELD_HIDDEN && list == level_file::kNoneHidden)) {
+      return {};
+    }
+    return Config::getIntListFormStringNew(list);
+  }
+
+  std::vector<int> group(int code) const {
+    const std::string obstacles = Config::getTotalData(chapter_, level_, FIELD_BARRIERS, 0);
+    std::vector<int> cells = Config::getIntListFormStringNew(
+        std::string(*level_file::piece(obstacles, level_file::kPartSeparator, code)));
+    std::erase(cells, kNoCell);
+    return cells;
+  }
+
+  int chapter_;
+  int level_;
+  std::bitset<kCellCount> shown_ = std::bitset<kCellCount>().set();
+};
+
+/// A goal that nothing on the board can ever meet, on a level that cannot be won without it.
+Problem checkGoalsCanBeMet(const Placed& placed) {
+  const std::vector<int> modes = placed.segment(SEGMENT_MODES);
+  if (modes[0] == MODE_TIME && placed.segment(SEGMENT_LIMIT)[0] == 0) {
+    return "segment 0: a timed level needs 1 second or more";
+  }
+  if (placed.hasIce()) return std::nullopt;
+  const std::vector<int> colors = placed.segment(SEGMENT_COLORS);
+  for (int color = placed.colors(); color < kColorCount; ++color) {
+    if (colors[color] > 0) {
+      return "segment 3: colour " + std::to_string(color) + " is asked for, but a level of " +
+             std::to_string(placed.colors()) + " colours deals none";
+    }
+  }
+  const std::vector<int> fruit = placed.segment(SEGMENT_FRUIT);
+  if ((fruit[0] > 0 || fruit[1] > 0) && !placed.hasFruitExit()) {
+    return "segment 4: fruit is asked for, but no fruit exit is on the board";
+  }
+  const int cream = placed.segment(SEGMENT_CREAM)[0];
+  if (cream > placed.creams()) {
+    return "segment 5: " + std::to_string(cream) + " creams are asked for, but the board has " +
+           std::to_string(placed.creams());
+  }
+  return std::nullopt;
+}
+
+/// A cell has one portal partner, so each portal needs two cells of its own on the board. A cell
+/// may still be the exit of one portal and the entrance of the next.
+Problem checkPortalEnds(const std::string& field, const Placed& placed) {
+  if (field == level_file::kNone) return std::nullopt;
+  std::bitset<kCellCount> entrances, exits;
+  return checkEach(field, level_file::kPairSeparator, [&](const std::string& text) -> Problem {
+    const auto ends = *level_file::pair(text);
+    const auto entrance = static_cast<int>(*ends.first.number);
+    const auto exit = static_cast<int>(*ends.second.number);
+    if (!placed.isShown(entrance)) return quote(text) + " starts on a hidden cell";
+    if (!placed.isShown(exit)) return quote(text) + " ends on a hidden cell";
+    if (entrance == exit) return quote(text) + " leads into its own cell";
+    if (entrances.test(entrance)) {
+      return quote(text) + " is a second portal out of cell " + std::to_string(entrance);
+    }
+    if (exits.test(exit)) {
+      return quote(text) + " is a second portal into cell " + std::to_string(exit);
+    }
+    entrances.set(entrance);
+    exits.set(exit);
+    return std::nullopt;
+  });
+}
+
 }  // namespace
 
 std::optional<LevelFault> Config::check(int chapter, int level) {
@@ -211,6 +344,13 @@ std::optional<LevelFault> Config::check(int chapter, int level) {
     if (Problem problem = checkField(field, std::string(*text), chapter)) {
       return LevelFault{field, *problem};
     }
+  }
+
+  const Placed placed(chapter, level);
+  if (Problem problem = checkGoalsCanBeMet(placed)) return LevelFault{FIELD_GOALS, *problem};
+  if (Problem problem =
+          checkPortalEnds(Config::getTotalData(chapter, level, FIELD_PORTALS, 0), placed)) {
+    return LevelFault{FIELD_PORTALS, *problem};
   }
   return std::nullopt;
 }

@@ -140,7 +140,8 @@ TEST(Autoplay, ALevelThatGoesWrongIsNeverAPlainLoss) {
   };
   for (const auto& [mishap, result] : cases) {
     Game game({});
-    const DrawnLevel level{.rows = Sketch(5, "RRRRR"), .limit = 2, .creamGoal = 1};
+    const DrawnLevel level{
+        .rows = {"RRRRR", "RRRRR", "RR5RR", "RRRRR", "RRRRR"}, .limit = 2, .creamGoal = 1};
     overrideLevel(level.id, level.line());
     game.activity.setHandler("level_start", [mishap = mishap](const auto&) {
       engine::stage().runningScene()->run(act::after(2, mishap));
@@ -165,7 +166,8 @@ TEST(Autoplay, TheCarefulPlayerWeighsGoalsAndTimersOfAnySize) {
 
 TEST(Autoplay, ALevelOfNoMovesIsLostAtTheFirst) {
   Game game({});
-  const DrawnLevel level{.rows = Sketch(5, "RRRRR"), .limit = 0, .creamGoal = 1};
+  const DrawnLevel level{
+      .rows = {"RRRRR", "RRRRR", "RR5RR", "RRRRR", "RRRRR"}, .limit = 0, .creamGoal = 1};
   overrideLevel(level.id, level.line());
   const Outcome outcome = play(game, {level.id});
   EXPECT_EQ(outcome.result, Result::Lost) << outcome.reason;

@@ -32,6 +32,14 @@ TEST(Fall, ClosesTheGapsThatItCan) {
        {"R # . # .", "# # . # #"},
        {". # . # R", "# # . # #"},
        {{{0, 1}, {2, 1}}, {{2, 0}, {4, 1}}}},
+      {"through a chain of portals",
+       {"R # . # .", "B # # # ."},
+       {". # . # R", ". # # # B"},
+       {{{0, 0}, {2, 1}}, {{2, 1}, {4, 1}}}},
+      {"through a chain listed from its end",
+       {"R # . # .", "B # # # ."},
+       {". # . # R", ". # # # B"},
+       {{{2, 1}, {4, 1}}, {{0, 0}, {2, 1}}}},
       {"not from an entrance whose exit is full",
        {"R # B", ". # #"},
        {"R # B", ". # #"},
@@ -135,7 +143,11 @@ TEST(Refill, LetsFruitInByKindAndPeriod) {
                {". # f", 21, 10, TYPE_FRUIT0}, {". f f", 20, 3, TYPE_COMMON}};
   for (const auto& [row, limit, movesUsed, comes] : cases) {
     SCOPED_TRACE(testing::Message() << row << ", " << movesUsed << " of " << limit);
-    TestBoard board({.rows = {row}, .refills = true, .limit = limit, .fruitGoals = {1, 5}});
+    // The exit, on the right, is only there for the goal to be met.
+    TestBoard board({.rows = {std::string(row) + " # Gv"},
+                     .refills = true,
+                     .limit = limit,
+                     .fruitGoals = {1, 5}});
     Flag::FLAG_GAME_MOVE_TIME = limit - movesUsed;
     Fall::topFall3();
     EXPECT_EQ(GameScene::list_Candy.back()->candyType, comes);

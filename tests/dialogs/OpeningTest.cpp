@@ -33,7 +33,8 @@ TEST(GoalPlate, ShowsTheLevelsGoalAndThenStartsPlay) {
   for (auto [level, pictures, counts] : cases) {
     SCOPED_TRACE(pictures.front());
     Game game({});
-    level.rows = {"R R B Y", "B Y R B"};
+    // The exit is for the fruit goal.
+    level.rows = {"R R B Y", "B Y R Bv"};
     level.spareRow = false;
     overrideLevel(level.id, level.line());
     ASSERT_TRUE(game.enter(level.id, 1));

@@ -63,7 +63,7 @@ TEST(SetUp, TheFirstObstacleListedForACellHoldsAndIceCountsOnce) {
   EXPECT_EQ(Flag::FLAG_SCORE_TARGET, 200 * 79);
 }
 
-TEST(SetUp, ACellInTwoPortalPairsIsBothEndsAndLinkedAsTheLaterSays) {
+TEST(SetUp, ACellInTwoPortalPairsIsBothEndsAndLinkedToWhereItSends) {
   const At a{0, 0}, b{1, 0}, c{2, 0};
   const struct {
     const char* name;
@@ -72,9 +72,7 @@ TEST(SetUp, ACellInTwoPortalPairsIsBothEndsAndLinkedAsTheLaterSays) {
     At linked;
   } cases[] = {
       {"a chain", {{a, b}, {b, c}}, b, c},
-      {"a chain listed from its end", {{b, c}, {a, b}}, b, a},
-      {"two entrances to one exit", {{a, c}, {b, c}}, c, b},
-      {"one entrance to two exits", {{c, a}, {c, b}}, c, b},
+      {"a chain listed from its end", {{b, c}, {a, b}}, b, c},
   };
   for (const auto& [name, portals, shared, linked] : cases) {
     SCOPED_TRACE(name);

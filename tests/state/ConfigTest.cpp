@@ -16,6 +16,10 @@ const std::string kPlainLine =
 const std::string kFullLine =
     "90#1,1#700#1,2,3,4,5#6,7#8__3~6,10,3#7~9#888#888#888#888#888#888#888#40#888#888#888__0~2,80__"
     "Color4__72~74__4__(12,57)&(30,75)__[10,11,10&20]__(40,15)";
+/// Without ice, so that every goal counts; each can just be met.
+const std::string kGoalLine =
+    "30#0,0#0#1,2,3,0,0#1,0#2__888#888#888#40,41#888#888#888#888#888#888#888__#__Color3__72~74__"
+    "xxx__(12,57)&(30,75)__xxx__xxx";
 
 Ints flat(const Points& points) {
   Ints values;
@@ -88,7 +92,7 @@ TEST_F(ConfigTest, ReadsEveryNumberThatTheGameCanTake) {
     Ints wanted;
   } cases[] = {
       {"90#", "+90 #", [] { return Config::getDataForLevel(2, SEGMENT_LIMIT); }, {90}},
-      {"90#", "0#", [] { return Config::getDataForLevel(2, SEGMENT_LIMIT); }, {0}},
+      {"90#1,", "0#0,", [] { return Config::getDataForLevel(2, SEGMENT_LIMIT); }, {0}},
       {"90#",
        "1073741823#",
        [] { return Config::getDataForLevel(2, SEGMENT_LIMIT); },
@@ -117,6 +121,10 @@ TEST_F(ConfigTest, ReadsEveryNumberThatTheGameCanTake) {
        " ( 12 , +57 ) &(30.9,75.0)",
        [] { return flat(Config::getChuanList(4, 2)); },
        {12, 57, 30, 75}},
+      {"(12,57)&(30,75)",
+       "(57,30)&(12,57)",
+       [] { return flat(Config::getChuanList(4, 2)); },
+       {57, 30, 12, 57}},
       {"(40,15)", "(40.5, 0)", [] { return flat(Config::getBombTimerList(4, 2)); }, {40, 0}},
       {"(40,15)",
        "(40.99999999,14.9999999)",
@@ -245,18 +253,57 @@ TEST_F(ConfigTest, WhatIsMissingIsRefusedAndReadsAsEmpty) {
 }
 
 TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
+  using namespace std::string_literals;
   const struct {
+    const std::string& line;
     const char* sound;
-    const char* damaged;
+    std::string damaged;
     const char* error;
   } cases[] = {
-      {"#40#", "#81#",
+      {kFullLine, "#40#", "#81#",
        "newdata_1.txt, line 2, field 1 (obstacles): group 9: cell \"81\" is outside 0 to 80"},
-      {"__0~2,80__", "__0~2,80~0__",
+      {kFullLine, "__0~2,80__", "__0~2,80~0__",
        "newdata_1.txt, line 2, field 2 (hidden cells): \"80~0\" is a reversed range"},
+      {kFullLine, "Color4", "Col\0or4"s,
+       "newdata_1.txt, line 2, field 3 (colours): \"Col\\x00or4\" is not a colour count"},
+      {kGoalLine, "30#0,", "0#1,",
+       "newdata_1.txt, line 2, field 0 (goals): segment 0: a timed level needs 1 second or more"},
+      {kGoalLine, "1,2,3,0,0", "1,2,3,4,0",
+       "newdata_1.txt, line 2, field 0 (goals): segment 3: colour 3 is asked for, but a level of 3 "
+       "colours deals none"},
+      {kGoalLine, "72~74", "xxx",
+       "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for, but no fruit exit "
+       "is "
+       "on the board"},
+      {kGoalLine, "__#__", "__72~74__",
+       "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for, but no fruit exit "
+       "is "
+       "on the board"},
+      {kGoalLine, "#2__", "#3__",
+       "newdata_1.txt, line 2, field 0 (goals): segment 5: 3 creams are asked for, but the board "
+       "has 2"},
+      {kGoalLine, "888#40,41", "41#40,41",
+       "newdata_1.txt, line 2, field 0 (goals): segment 5: 2 creams are asked for, but the board "
+       "has 1"},
+      {kGoalLine, "__#__", "__40__",
+       "newdata_1.txt, line 2, field 0 (goals): segment 5: 2 creams are asked for, but the board "
+       "has 1"},
+      {kGoalLine, "__#__", "__12__",
+       "newdata_1.txt, line 2, field 6 (portals): \"(12,57)\" starts on a hidden cell"},
+      {kGoalLine, "__#__", "__75__",
+       "newdata_1.txt, line 2, field 6 (portals): \"(30,75)\" ends on a hidden cell"},
+      {kGoalLine, "(30,75)", "(30,30.5)",
+       "newdata_1.txt, line 2, field 6 (portals): \"(30,30.5)\" leads into its own cell"},
+      {kGoalLine, "(30,75)", "(12,75)",
+       "newdata_1.txt, line 2, field 6 (portals): \"(12,75)\" is a second portal out of cell 12"},
+      {kGoalLine, "(30,75)", "(30,57)",
+       "newdata_1.txt, line 2, field 6 (portals): \"(30,57)\" is a second portal into cell 57"},
   };
-  for (const auto& [sound, damaged, error] : cases) {
-    play(2, replaced(kFullLine, sound, damaged));
+  for (const auto& [line, sound, damaged, error] : cases) {
+    SCOPED_TRACE(damaged);
+    play(2, line);
+    ASSERT_FALSE(Config::check(2, 2));
+    play(2, replaced(line, sound, damaged));
     rig.forgetWarnings();
     Config::report(2, 2, Config::check(2, 2).value());
     ASSERT_EQ(rig.warnings().size(), 1u);
