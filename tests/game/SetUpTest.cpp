@@ -32,17 +32,31 @@ std::string withObstacles(const DrawnLevel& level,
 
 // A second deal keeps the locked candies, and no new candy lines up with them on any side.
 TEST(SetUp, DealsABoardWithAMoveAndNoLineOfItsOwn) {
+  const struct {
+    Sketch rows;
+    int firstSeed;
+    int lastSeed;
+  } cases[] = {
+      {{"R R R! R!", "R R R R!", "R! R! R! R"}, 0, 99},
+      // On seed 31 a deal meets a cell where each of the three colours would complete a line.
+      {{"R! R R! R R! R", "R! R! R! R R! R!", "R R R! R! R! R!", "R R! R R R! R!",
+        "R! R! R! R R R!", "R! R R R! R! R"},
+       31,
+       31},
+  };
   Game game({});
-  const DrawnLevel level{
-      .rows = {"R R R! R!", "R R R R!", "R! R! R! R"}, .spareRow = false, .colors = 3};
-  overrideLevel(level.id, level.line());
-  for (int seed = 0; seed < 100; ++seed) {
-    ASSERT_TRUE(game.enter(level.id, seed));
-    const autoplay::BoardView view = autoplay::lookAtBoard();
-    EXPECT_FALSE(autoplay::workingSwaps(view).empty());
-    for (const Cube* cube : GameScene::getVisibleCubeList()) {
-      EXPECT_THAT(view.tiles[cube->index()].piece.color, testing::AnyOf(0, 1, 2));
-      EXPECT_THAT(autoplay::linesThrough(view, cube->index()).cells, testing::IsEmpty());
+  for (const auto& [rows, firstSeed, lastSeed] : cases) {
+    const DrawnLevel level{.rows = rows, .spareRow = false, .colors = 3};
+    overrideLevel(level.id, level.line());
+    for (int seed = firstSeed; seed <= lastSeed; ++seed) {
+      SCOPED_TRACE(seed);
+      ASSERT_TRUE(game.enter(level.id, seed));
+      const autoplay::BoardView view = autoplay::lookAtBoard();
+      EXPECT_FALSE(autoplay::workingSwaps(view).empty());
+      for (const Cube* cube : GameScene::getVisibleCubeList()) {
+        EXPECT_THAT(view.tiles[cube->index()].piece.color, testing::AnyOf(0, 1, 2));
+        EXPECT_THAT(autoplay::linesThrough(view, cube->index()).cells, testing::IsEmpty());
+      }
     }
   }
 }
