@@ -157,6 +157,9 @@ void MoveBonus::startFiring() {
 void MoveBonus::fireNext() {
   logDebug("----------->movebonus coming");
   const Handle<Candy> candy = listMoveBonus.front();
+  // One that falls waits at the front. The fall phase ends only when it has landed, and the turn
+  // cycle then allows the next one again.
+  if (Candy::isOnItsWay(candy)) return;
   listMoveBonus.erase(listMoveBonus.begin());
   if (!Candy::isNormal(candy)) return;
   if (candy->isKing()) candy->arm(COLOR_RED);
