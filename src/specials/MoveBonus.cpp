@@ -85,6 +85,8 @@ void MoveBonus::addLatecomer(Candy* special) {
   if (++latecomers <= kMostLatecomers) listMoveBonus.emplace_back(special);
 }
 
+bool MoveBonus::hasTurnedLatecomersAway() { return latecomers > kMostLatecomers; }
+
 void MoveBonus::update(float /*seconds*/) {
   ++CNT;
   if (flag_check && sizeOfCandy_Common + sizeOfCandy_sp == size_movebonus) {

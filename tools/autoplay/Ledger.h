@@ -39,11 +39,14 @@ class Ledger {
   Breach checkLateSwap() const;
   static Breach checkWin();
   void observeColourBombs();
+  void observeMoveBonus();
   void bookDeparture(const Candy& candy, const CandyList& arrivals);
   void bookCrush(int color, CandyType type);
 
   Counts left_;
   Vector<Candy> candies_;
+  /// The candies under boxes as the move bonus began.
+  std::optional<Vector<Candy>> boxedAtBonus_;
   int iceAtStart_;
   int creamAtStart_;
 
