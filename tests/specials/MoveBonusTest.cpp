@@ -78,6 +78,23 @@ TEST(MoveBonus, WaitsForWhatItsLastSpecialMakes) {
   }
 }
 
+TEST(MoveBonus, SetsOffASpecialThatFallsWhenItsTurnComes) {
+  // The winning swap leaves a column special on the colour bomb, which goes off first, against red.
+  // Its far red candy is hit last, when the fruit may already slide into the near one's cell; so
+  // the fall goes on as soon as the colour bomb has left, and the special is falling into its cell
+  // when its turn comes. The candies on portals are not for a flight.
+  TestBoard board({.rows = {"Y Y B Y # #", "B B Y # # #", "# # K # F #", "# # # R # #",
+                            "# # # # # G", "R # # # # G"},
+                   .portals = {{{0, 0}, {5, 0}}, {{3, 2}, {5, 1}}},
+                   .spareRow = false,
+                   .limit = 2,
+                   .scoreGoal = 0});
+  board.play({{2, 4}, Up});
+  EXPECT_TRUE(GameScene::dialogWin);
+  EXPECT_EQ(board.picture(), (Sketch{". . . . # #", ". . . # # #", "# # . # . #", "# # # F # #",
+                                     "# # # # # G", ". # # # # G"}));
+}
+
 TEST(MoveBonus, SetsOffTheSpecialsThatItMakesButNotForEver) {
   // Each of the three column specials is made again as soon as it has gone off.
   TestBoard board({.rows = {"Y| # Y| # Y| # R R B", "# # # # # # B B R"},
