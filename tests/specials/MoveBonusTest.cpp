@@ -109,9 +109,11 @@ TEST(MoveBonus, SetsOffTheSpecialsThatItMakesButNotForEver) {
     }
     return GameScene::dialogWin != nullptr;
   });
-  // The first three, and twenty made by the bonus; the last three stay.
+  // The first three, and twenty made by the bonus; the last three stay, and the win's check lets
+  // them.
   EXPECT_EQ(Flag::FLAG_COOKIE_LIST_USER[COLOR_YELLOW], 3 + 20);
   EXPECT_EQ(board.picture().front(), "Y| # Y| # Y| # . . .");
+  EXPECT_EQ(autoplay::checkMoveBonus({}).value_or(""), "");
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 namespace autoplay {
 
 /// Keeps its own count of the moves made and of all that leaves the board, to hold the game's
-/// counters against; and sees that a colour bomb set off by a blast crushes only its colour.
+/// counters against; sees that a colour bomb set off by a blast crushes only its colour; and
+/// remembers the candies under boxes as the move bonus begins.
 class Ledger {
  public:
   /// Starts from the running level as it stands.
