@@ -96,6 +96,10 @@ bool Candy::isNormal(const Candy* candy) {
   return candy && candy->moveState != MOVE_START && !candy->isCrushed;
 }
 
+bool Candy::isOnItsWay(const Candy* candy) {
+  return candy && candy->moveState == MOVE_START && !candy->isCrushed && candy->isOnBoard();
+}
+
 bool Candy::hasMoving3() {
   return std::ranges::any_of(GameScene::list_Candy,
                              [](const Candy* candy) { return candy->moveState == MOVE_START; });

@@ -37,6 +37,8 @@ class Candy : public Sprite {
   static bool isSpecialCandy(const Candy* candy);
   /// At rest and not crushed.
   static bool isNormal(const Candy* candy);
+  /// Still on the board but moving, so that it is normal again once it has landed.
+  static bool isOnItsWay(const Candy* candy);
 
   static bool hasMoving3();
   static bool hasSpMaking3();

@@ -78,6 +78,8 @@ void KingSpecialCrush::update(float /*seconds*/) {
 void KingSpecialCrush::detonateNext() {
   logDebug("start flag king sp ");
   if (converted.empty()) return;
+  // As in the move bonus, one that falls waits at the front until the turn cycle allows it again.
+  if (Candy::isOnItsWay(converted.front())) return;
   if (Candy::isNormal(converted.front())) converted.front()->doCrush3();
   converted.erase(converted.begin());
 }

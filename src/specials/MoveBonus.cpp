@@ -85,6 +85,8 @@ void MoveBonus::addLatecomer(Candy* special) {
   if (++latecomers <= kMostLatecomers) listMoveBonus.emplace_back(special);
 }
 
+bool MoveBonus::hasTurnedLatecomersAway() { return latecomers > kMostLatecomers; }
+
 void MoveBonus::update(float /*seconds*/) {
   ++CNT;
   if (flag_check && sizeOfCandy_Common + sizeOfCandy_sp == size_movebonus) {
@@ -157,6 +159,9 @@ void MoveBonus::startFiring() {
 void MoveBonus::fireNext() {
   logDebug("----------->movebonus coming");
   const Handle<Candy> candy = listMoveBonus.front();
+  // One that falls waits at the front. The fall phase ends only when it has landed, and the turn
+  // cycle then allows the next one again.
+  if (Candy::isOnItsWay(candy)) return;
   listMoveBonus.erase(listMoveBonus.begin());
   if (!Candy::isNormal(candy)) return;
   if (candy->isKing()) candy->arm(COLOR_RED);

@@ -16,6 +16,8 @@ class MoveBonus : public Sprite {
 
   /// Queues a special that the bonus itself has brought about.
   static void addLatecomer(Candy* special);
+  /// Some of those came too many to be queued, and stay on the board.
+  static bool hasTurnedLatecomersAway();
 
   void update(float seconds) override;
 

@@ -102,6 +102,23 @@ TEST(MoveBonus, WaitsForWhatItsLastSpecialMakes) {
   }
 }
 
+TEST(MoveBonus, SetsOffASpecialThatFallsWhenItsTurnComes) {
+  // The winning swap leaves a column special on the colour bomb, which goes off first, against red.
+  // Its far red candy is hit last, when the fruit may already slide into the near one's cell; so
+  // the fall goes on as soon as the colour bomb has left, and the special is falling into its cell
+  // when its turn comes. The candies on portals are not for a flight.
+  TestBoard board({.rows = {"Y Y B Y # #", "B B Y # # #", "# # K # F #", "# # # R # #",
+                            "# # # # # G", "R # # # # G"},
+                   .portals = {{{0, 0}, {5, 0}}, {{3, 2}, {5, 1}}},
+                   .spareRow = false,
+                   .limit = 2,
+                   .scoreGoal = 0});
+  board.play({{2, 4}, Up});
+  EXPECT_TRUE(GameScene::dialogWin);
+  EXPECT_EQ(board.picture(), (Sketch{". . . . # #", ". . . # # #", "# # . # . #", "# # # F # #",
+                                     "# # # # # G", ". # # # # G"}));
+}
+
 TEST(MoveBonus, SetsOffTheSpecialsThatItMakesButNotForEver) {
   // Each of the three column specials is made again as soon as it has gone off.
   TestBoard board({.rows = {"Y| # Y| # Y| # R R B", "# # # # # # B B R"},
@@ -116,9 +133,11 @@ TEST(MoveBonus, SetsOffTheSpecialsThatItMakesButNotForEver) {
     }
     return GameScene::dialogWin != nullptr;
   });
-  // The first three, and twenty made by the bonus; the last three stay.
+  // The first three, and twenty made by the bonus; the last three stay, and the win's check lets
+  // them.
   EXPECT_EQ(Flag::FLAG_COOKIE_LIST_USER[COLOR_YELLOW], 3 + 20);
   EXPECT_EQ(board.picture().front(), "Y| # Y| # Y| # . . .");
+  EXPECT_EQ(autoplay::checkMoveBonus({}).value_or(""), "");
 }
 
 }  // namespace

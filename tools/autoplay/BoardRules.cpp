@@ -178,14 +178,6 @@ Breach checkForLines() {
   return std::nullopt;
 }
 
-/// The win waits until the bonus has set off all that it queued.
-Breach checkMoveBonus() {
-  const bool leftOnBoard = std::ranges::any_of(MoveBonus::listMoveBonus, [](const Candy* candy) {
-    return std::ranges::count(GameScene::list_Candy, candy, &Handle<Candy>::get) > 0;
-  });
-  return leftOnBoard ? Breach("the move bonus has left a special on the board") : Breach();
-}
-
 }  // namespace
 
 Breach checkRestingBoard() {
@@ -197,8 +189,21 @@ Breach checkRestingBoard() {
     if (breach) return "cell " + std::to_string(cube->index()) + ": " + *breach;
   }
   if (Breach breach = checkForStrays()) return breach;
-  if (Breach breach = checkForLines()) return breach;
-  return checkMoveBonus();
+  return checkForLines();
+}
+
+Breach checkMoveBonus(const Vector<Candy>& boxed) {
+  if (!GameScene::dialogWin || MoveBonus::TIMES == 0 || MoveBonus::hasTurnedLatecomersAway()) {
+    return std::nullopt;
+  }
+  for (const Cube* cube : GameScene::getVisibleCubeList()) {
+    const Candy* candy = cube->in(GameScene::array_candy);
+    if (Candy::isSpecialCandy(candy) && std::ranges::find(boxed, candy) == boxed.end()) {
+      return "cell " + std::to_string(cube->index()) +
+             ": the move bonus has left a special on the board";
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace autoplay

@@ -7,6 +7,7 @@
 #include "game/GameScene.h"
 #include "specials/KingCrush.h"
 #include "specials/MoveBonus.h"
+#include "specials/Moveable.h"
 
 namespace autoplay {
 namespace {
@@ -31,6 +32,18 @@ void Ledger::observe() {
   observeColourBombs();
   observeCandies();
   observeMoves();
+  observeMoveBonus();
+}
+
+// A box takes the bonus's hit for its special, which stays; and no box moves while the bonus runs.
+void Ledger::observeMoveBonus() {
+  if (MoveBonus::TIMES == 0 || boxedAtBonus_) return;
+  boxedAtBonus_.emplace();
+  for (const Cube* cube : GameScene::getVisibleCubeList()) {
+    if (const Moveable* box = cube->in(GameScene::array_moveable)) {
+      boxedAtBonus_->push_back(box->downCandy);
+    }
+  }
 }
 
 void Ledger::observeCandies() {
@@ -189,6 +202,7 @@ Breach Ledger::check() const {
       return what + ": the game counts " + std::to_string(game) + ", not " + std::to_string(own);
     }
   }
+  if (Breach breach = checkMoveBonus(boxedAtBonus_.value_or(Vector<Candy>()))) return breach;
   return checkWin();
 }
 

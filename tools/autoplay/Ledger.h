@@ -8,7 +8,8 @@
 namespace autoplay {
 
 /// Keeps its own count of the moves made and of all that leaves the board, to hold the game's
-/// counters against; and sees that a colour bomb set off by a blast crushes only its colour.
+/// counters against; sees that a colour bomb set off by a blast crushes only its colour; and
+/// remembers the candies under boxes as the move bonus begins.
 class Ledger {
  public:
   /// Starts from the running level as it stands.
@@ -39,11 +40,14 @@ class Ledger {
   Breach checkLateSwap() const;
   static Breach checkWin();
   void observeColourBombs();
+  void observeMoveBonus();
   void bookDeparture(const Candy& candy, const CandyList& arrivals);
   void bookCrush(int color, CandyType type);
 
   Counts left_;
   Vector<Candy> candies_;
+  /// The candies under boxes as the move bonus began.
+  std::optional<Vector<Candy>> boxedAtBonus_;
   int iceAtStart_;
   int creamAtStart_;
 
