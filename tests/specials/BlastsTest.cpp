@@ -245,6 +245,18 @@ TEST(ColourBomb, TurnsASpecialsColourIntoSpecialsAndSetsThemOff) {
   }
 }
 
+TEST(ColourBomb, WithASpecialSetsOffOneThatFallsWhenItsTurnComes) {
+  // The row special goes off first and sets off the other colour bomb, against blue. Nothing falls
+  // while that one's particles fly; the near blue candy leaves a hole that only a slide can fill,
+  // and once the far one's particle has landed the column special slides into it just as its turn
+  // comes.
+  TestBoard board({.rows = {"K Y- G P K", "P G Y # #", "G P G B G", "B G P G P"}});
+  board.play({{0, 3}, Right});
+  EXPECT_EQ(board.picture(), (Sketch{". . . . .", ". G . # #", "P P G . .", "G G P G P"}));
+  EXPECT_EQ(Flag::FLAG_COOKIE_LIST_USER[COLOR_YELLOW], 2);
+  EXPECT_EQ(Flag::FLAG_COOKIE_LIST_USER[COLOR_BLUE], 2);
+}
+
 TEST(ColourBomb, WithASpecialEndsThoughAListedCandyHasGone) {
   TestBoard board({.rows = {"K R- # #", "# # # R"}});
   board.land({{0, 1}, Right});
