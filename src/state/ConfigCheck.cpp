@@ -298,8 +298,8 @@ Problem checkGoalsCanBeMet(const Placed& placed) {
   }
   const int cream = placed.segment(SEGMENT_CREAM)[0];
   if (cream > placed.creams()) {
-    return "segment 5: " + std::to_string(cream) + " creams are asked for, but the board has " +
-           std::to_string(placed.creams());
+    return "segment 5: the goal asks for more cream (" + std::to_string(cream) +
+           ") than the board has (" + std::to_string(placed.creams()) + ")";
   }
   return std::nullopt;
 }

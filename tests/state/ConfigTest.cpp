@@ -266,6 +266,8 @@ TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
        "newdata_1.txt, line 2, field 2 (hidden cells): \"80~0\" is a reversed range"},
       {kFullLine, "Color4", "Col\0or4"s,
        "newdata_1.txt, line 2, field 3 (colours): \"Col\\x00or4\" is not a colour count"},
+      {kFullLine, "Color4", "Col\tor4\x7f",
+       "newdata_1.txt, line 2, field 3 (colours): \"Col\\x09or4\\x7f\" is not a colour count"},
       {kGoalLine, "30#0,", "0#1,",
        "newdata_1.txt, line 2, field 0 (goals): segment 0: a timed level needs 1 second or more"},
       {kGoalLine, "1,2,3,0,0", "1,2,3,4,0",
@@ -273,21 +275,19 @@ TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
        "colours deals none"},
       {kGoalLine, "72~74", "xxx",
        "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for, but no fruit exit "
-       "is "
-       "on the board"},
+       "is on the board"},
       {kGoalLine, "__#__", "__72~74__",
        "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for, but no fruit exit "
-       "is "
-       "on the board"},
+       "is on the board"},
       {kGoalLine, "#2__", "#3__",
-       "newdata_1.txt, line 2, field 0 (goals): segment 5: 3 creams are asked for, but the board "
-       "has 2"},
+       "newdata_1.txt, line 2, field 0 (goals): segment 5: the goal asks for more cream (3) than "
+       "the board has (2)"},
       {kGoalLine, "888#40,41", "41#40,41",
-       "newdata_1.txt, line 2, field 0 (goals): segment 5: 2 creams are asked for, but the board "
-       "has 1"},
+       "newdata_1.txt, line 2, field 0 (goals): segment 5: the goal asks for more cream (2) than "
+       "the board has (1)"},
       {kGoalLine, "__#__", "__40__",
-       "newdata_1.txt, line 2, field 0 (goals): segment 5: 2 creams are asked for, but the board "
-       "has 1"},
+       "newdata_1.txt, line 2, field 0 (goals): segment 5: the goal asks for more cream (2) than "
+       "the board has (1)"},
       {kGoalLine, "__#__", "__12__",
        "newdata_1.txt, line 2, field 6 (portals): \"(12,57)\" starts on a hidden cell"},
       {kGoalLine, "__#__", "__75__",
