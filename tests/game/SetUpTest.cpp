@@ -31,7 +31,7 @@ std::string withObstacles(const DrawnLevel& level,
 }
 
 // A second deal keeps the locked candies, and no new candy lines up with them on any side.
-TEST(SetUp, DealsABoardWithAMoveAndNoLineOfItsOwn) {
+TEST(SetUp, DealsABoardWithAMoveAndNoLine) {
   const struct {
     Sketch rows;
     int firstSeed;
