@@ -8,6 +8,7 @@
 #include "autoplay/Sketch.h"
 #include "autoplay/Swaps.h"
 #include "game/GameScene.h"
+#include "specials/MoveBonus.h"
 
 namespace autoplay {
 namespace {
@@ -64,6 +65,7 @@ class Referee {
     const int movesBefore = ledger_.moves();
     ledger_.observe();
     waitingFrames_ = ledger_.moves() == movesBefore ? waitingFrames_ + 1 : 0;
+    timeSwap(ledger_.moves() > movesBefore);
 
     const bool offerOpen = GameScene::dialogVideo || GameScene::dialogRate;
     if (GameScene::dialogWin) return verdict(Result::Won);
@@ -72,6 +74,19 @@ class Referee {
     if (waitingFrames_ > kLongestWait) return end(Result::Stuck, "no move for five minutes");
     if (GameScene::STATE_OF_GAME != STATE_PLAYING || !engine::stage().isAnimating()) return {};
     return GameScene::isAtRest() ? judgeRest() : judgeUnrest();
+  }
+
+  // Until the board opens, the verdict is taken or the move bonus begins: the bonus sets its
+  // specials off one at a time, as long as that takes.
+  void timeSwap(bool swapStarts) {
+    if (swapStarts) swapFrames_ = 0;
+    if (swapFrames_ < 0) return;
+    if (GameScene::STATE_OF_GAME != STATE_PLAYING || MoveBonus::TIMES > 0 ||
+        GameScene::isAtRest()) {
+      swapFrames_ = -1;
+      return;
+    }
+    longestSwap_ = std::max(longestSwap_, ++swapFrames_);
   }
 
   std::optional<Outcome> judgeRest() {
@@ -112,6 +127,7 @@ class Referee {
             .score = Flag::FLAG_SCORE_USER,
             .stars = result == Result::Won ? Flag::getStarRate() : 0,
             .frames = frames_,
+            .longestSwap = longestSwap_,
             .shuffles = Flag::TIMES_NO_MORE_MATCH,
             .shownGoalsMet = shownGoalsMet()};
   }
@@ -123,6 +139,9 @@ class Referee {
   int waitingFrames_ = 0;
   int restFrames_ = 0;
   int unrestFrames_ = 0;
+  /// Frames since the last swap began; -1 once the board has opened after it.
+  int swapFrames_ = -1;
+  int longestSwap_ = 0;
   std::pair<int, int> progress_;
 };
 

@@ -30,6 +30,8 @@ struct Outcome {
   int score = 0;
   int stars = 0;
   int frames = 0;
+  /// The most frames that the board took to open again after one swap, or to reach its verdict.
+  int longestSwap = 0;
   int shuffles = 0;
   bool shownGoalsMet = false;
 

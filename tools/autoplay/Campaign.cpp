@@ -15,8 +15,8 @@ NLOHMANN_JSON_SERIALIZE_ENUM(Result, {{Result::Won, "won"},
                                       {Result::Refused, "refused"},
                                       {Result::Stuck, "stuck"},
                                       {Result::Fault, "fault"}})
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Outcome, result, reason, moves, score, stars, frames, shuffles,
-                                   shownGoalsMet)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Outcome, result, reason, moves, score, stars, frames,
+                                   longestSwap, shuffles, shownGoalsMet)
 
 namespace {
 
@@ -43,6 +43,7 @@ void print(const Attempt& attempt, const Outcome& outcome) {
       {"score", outcome.score},
       {"stars", outcome.stars},
       {"frames", outcome.frames},
+      {"longest_swap", outcome.longestSwap},
       {"shuffles", outcome.shuffles},
       {"shown_goals_met", outcome.shownGoalsMet},
   };
