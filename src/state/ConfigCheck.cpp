@@ -280,10 +280,6 @@ class Placed {
 
 /// A goal that nothing on the board can ever meet, on a level that cannot be won without it.
 Problem checkGoalsCanBeMet(const Placed& placed) {
-  const std::vector<int> modes = placed.segment(SEGMENT_MODES);
-  if (modes[0] == MODE_TIME && placed.segment(SEGMENT_LIMIT)[0] == 0) {
-    return "segment 0: a timed level needs 1 second or more";
-  }
   if (placed.hasIce()) return std::nullopt;
   const std::vector<int> colors = placed.segment(SEGMENT_COLORS);
   for (int color = placed.colors(); color < kColorCount; ++color) {

@@ -92,7 +92,7 @@ TEST_F(ConfigTest, ReadsEveryNumberThatTheGameCanTake) {
     Ints wanted;
   } cases[] = {
       {"90#", "+90 #", [] { return Config::getDataForLevel(2, SEGMENT_LIMIT); }, {90}},
-      {"90#1,", "0#0,", [] { return Config::getDataForLevel(2, SEGMENT_LIMIT); }, {0}},
+      {"90#", "0#", [] { return Config::getDataForLevel(2, SEGMENT_LIMIT); }, {0}},
       {"90#",
        "1073741823#",
        [] { return Config::getDataForLevel(2, SEGMENT_LIMIT); },
@@ -268,8 +268,6 @@ TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
        "newdata_1.txt, line 2, field 3 (colours): \"Col\\x00or4\" is not a colour count"},
       {kFullLine, "Color4", "Col\tor4\x7f",
        "newdata_1.txt, line 2, field 3 (colours): \"Col\\x09or4\\x7f\" is not a colour count"},
-      {kGoalLine, "30#0,", "0#1,",
-       "newdata_1.txt, line 2, field 0 (goals): segment 0: a timed level needs 1 second or more"},
       {kGoalLine, "1,2,3,0,0", "1,2,3,4,0",
        "newdata_1.txt, line 2, field 0 (goals): segment 3: colour 3 is asked for, but a level of 3 "
        "colours deals none"},
