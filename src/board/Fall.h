@@ -15,9 +15,8 @@ class Fall {
   static constexpr int kRight = 1;
 
   /// A portal that feeds a column from far away keeps every column on its way shifting, and on
-  /// three colours they can go on completing new lines for minutes. The levels that ship carry at
-  /// most 35 through one entrance in a move.
-  static constexpr int kMostCarriedInAMove = 40;
+  /// three colours they can go on completing new lines for minutes.
+  static constexpr int kMostCarriedInAMove = 100;
 
   // Each answers whether it started a move: straight down, diagonally, through a portal.
   static bool One_StrFall3(Candy* candy);

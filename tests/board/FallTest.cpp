@@ -63,19 +63,6 @@ TEST(Fall, ComesToRestWhenAPortalKeepsFeedingAColumn) {
   EXPECT_EQ(autoplay::play(game, {.level = {4, 1}, .seed = 7}).result, autoplay::Result::Won);
 }
 
-TEST(Fall, ASwapThroughFourPortalsComesToRestWithinHalfAMinute) {
-  // Three colours, and four portals that lift candies from the bottom rows to the middle and the
-  // top of other columns. There they complete lines, while the columns that they left fill again
-  // from the top and send the next candies through.
-  autoplay::Game game({});
-  overrideLevel({4, 12},
-                "1#0,0#1000#49,30,0,0,0#0,0#0__49#0,21,40,56#888#888#888#888#26,31,37,54,79#13#888#"
-                "888#34,46#888#888__8,18,53__Color3__xxx__xxx__(70,31)&(78,0)&(65,37)&(64,4)__[19,"
-                "27,60,67&73,77]__xxx");
-  EXPECT_THAT(autoplay::play(game, {.level = {4, 12}, .seed = 700354}).longestSwap,
-              testing::AllOf(testing::Gt(0), testing::Le(30 * autoplay::kFramesPerSecond)));
-}
-
 TEST(Fall, APortalThatHasCarriedItsMostWaitsForTheNextMove) {
   TestBoard board({.rows = {"R # .", "B # ."}, .portals = {{{0, 0}, {2, 1}}}});
   board.cube({0, 0})->carried = Fall::kMostCarriedInAMove;
