@@ -42,6 +42,22 @@ TEST(MoveBonus, SpendsWhatIsLeftAndLeadsToTheWin) {
   }
 }
 
+TEST(MoveBonus, TheWinsCheckSeesASpecialLeftOnTheBoard) {
+  TestBoard board({.rows = {"R R B", "B B R", "#", "Y P G Y P"},
+                   .spareRow = false,
+                   .limit = 4,
+                   .scoreGoal = 0});
+  board.drag({{2, 2}, Up});
+  board.stepUntil([] { return GameScene::dialogWin != nullptr; });
+  Cube* cube = board.cube({0, 3});
+  if (Candy* candy = std::exchange(cube->in(GameScene::array_candy), nullptr)) candy->removeXX3();
+  Vector<Candy> boxed;
+  boxed.emplace_back(Candy::place(GameScene::layerCandy, cube, COLOR_RED, TYPE_BOMB));
+  EXPECT_THAT(autoplay::checkMoveBonus({}).value_or(""),
+              testing::HasSubstr("the move bonus has left a special"));
+  EXPECT_EQ(autoplay::checkMoveBonus(boxed), std::nullopt);
+}
+
 TEST(MoveBonus, TurnsPlainCandiesIntoEachKindOfSpecial) {
   // Each of the 27 plain candies gets a flight, and the specials stand until the last has come.
   // The seed is fixed, so the draws are the same on every run; fair draws would leave a kind out
