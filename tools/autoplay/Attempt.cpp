@@ -77,12 +77,15 @@ class Referee {
   }
 
   // Until the board opens, the verdict is taken or the move bonus begins: the bonus sets its
-  // specials off one at a time, as long as that takes.
+  // specials off one at a time, as long as that takes. A pause or the background stops the count.
   void timeSwap(bool swapStarts) {
     if (swapStarts) swapFrames_ = 0;
-    if (swapFrames_ < 0) return;
-    if (GameScene::STATE_OF_GAME != STATE_PLAYING || MoveBonus::TIMES > 0 ||
-        GameScene::isAtRest()) {
+    const GameState state = GameScene::STATE_OF_GAME;
+    if (swapFrames_ < 0 || state == STATE_IDLE || state == STATE_PAUSE ||
+        !engine::stage().isAnimating()) {
+      return;
+    }
+    if (state != STATE_PLAYING || MoveBonus::TIMES > 0 || GameScene::isAtRest()) {
       swapFrames_ = -1;
       return;
     }
