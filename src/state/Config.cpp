@@ -80,17 +80,29 @@ std::string Config::getTotalData(int chapter, int level, int field, int sub) {
 }
 
 std::vector<int> Config::getDataForLevel(int level, int segment) {
-  return readIntegers(
-      pieceOrEmpty(fieldOfCurrentChapter(level, FIELD_GOALS), level_file::kPartSeparator, segment));
+  return getDataForLevel(GameScene::GAME_CHARPTER, level, segment);
 }
 
 std::vector<int> Config::getDataBarrier(int level, int barrierType) {
-  return readItems(pieceOrEmpty(fieldOfCurrentChapter(level, FIELD_BARRIERS),
-                                level_file::kPartSeparator, barrierType));
+  return getDataBarrier(GameScene::GAME_CHARPTER, level, barrierType);
 }
 
 std::vector<int> Config::getDataInvisible(int level) {
-  return readItems(fieldOfCurrentChapter(level, FIELD_HIDDEN), level_file::kNoneHidden);
+  return getDataInvisible(GameScene::GAME_CHARPTER, level);
+}
+
+std::vector<int> Config::getDataForLevel(int chapter, int level, int segment) {
+  return readIntegers(pieceOrEmpty(getTotalData(chapter, level, FIELD_GOALS, 0),
+                                   level_file::kPartSeparator, segment));
+}
+
+std::vector<int> Config::getDataBarrier(int chapter, int level, int barrierType) {
+  return readItems(pieceOrEmpty(getTotalData(chapter, level, FIELD_BARRIERS, 0),
+                                level_file::kPartSeparator, barrierType));
+}
+
+std::vector<int> Config::getDataInvisible(int chapter, int level) {
+  return readItems(getTotalData(chapter, level, FIELD_HIDDEN, 0), level_file::kNoneHidden);
 }
 
 void Config::setColorSize(int chapter, int level) {

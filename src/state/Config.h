@@ -75,6 +75,10 @@ class Config {
   static std::vector<int> getDataForLevel(int level, int segment);
   static std::vector<int> getDataBarrier(int level, int barrierType);
   static std::vector<int> getDataInvisible(int level);
+  // The same of any chapter.
+  static std::vector<int> getDataForLevel(int chapter, int level, int segment);
+  static std::vector<int> getDataBarrier(int chapter, int level, int barrierType);
+  static std::vector<int> getDataInvisible(int chapter, int level);
   static void setColorSize(int chapter, int level);
   /// The fruit exits.
   static std::vector<int> getFruitXXXList(int chapter, int level);

@@ -207,16 +207,20 @@ Problem checkField(LevelField field, const std::string& text, int chapter) {
   return std::nullopt;
 }
 
-/// What a line that is in form places on the board, as far as its goals and portals need it.
+/// What a line that is in form places on the board, as far as its goals and portals need it, read
+/// as the game reads it.
 class Placed {
  public:
   Placed(int chapter, int level) : chapter_(chapter), level_(level) {
-    for (const int cell : cells(FIELD_HIDDEN)) shown_.reset(cell);
+    for (const int cell : Config::getDataInvisible(chapter, level)) shown_.reset(cell);
   }
 
   bool isShown(int cell) const { return shown_.test(cell); }
 
-  int colors() const { return number(Config::getTotalData(chapter_, level_, FIELD_COLORS, 0)); }
+  int colors() const {
+    return static_cast<int>(
+        *level_file::value(Config::getTotalData(chapter_, level_, FIELD_COLORS, 0)).number);
+  }
 
   /// Then the ice decides, with the score, and the other goals are not looked at.
   bool hasIce() const {
@@ -226,7 +230,7 @@ class Placed {
   }
 
   bool hasFruitExit() const {
-    return std::ranges::any_of(cells(FIELD_FRUIT_EXITS),
+    return std::ranges::any_of(Config::getFruitXXXList(chapter_, level_),
                                [this](int cell) { return isShown(cell); });
   }
 
@@ -242,33 +246,13 @@ class Placed {
 
   /// The numbers of a segment of the goals.
   std::vector<int> segment(GoalSegment which) const {
-    const std::string goals = Config::getTotalData(chapter_, level_, FIELD_GOALS, 0);
-    std::vector<int> values;
-    for (const std::string& value :
-         Flag::split(std::string(*level_file::piece(goals, level_file::kPartSeparator, which)),
-                     std::string(level_file::kValueSeparator))) {
-      values.push_back(number(value));
-    }
-    return values;
+    return Config::getDataForLevel(chapter_, level_, which);
   }
 
  private:
-  static int number(std::string_view text) {
-    return static_cast<int>(*level_file::value(text).number);
-  }
-
-  std::vector<int> cells(LevelField field) const {
-    const std::string list = Config::getTotalData(chapter_, level_, field, 0);
-    if (list == level_file::kNone || (field == FIELD_HIDDEN && list == level_file::kNoneHidden)) {
-      return {};
-    }
-    return Config::getIntListFormStringNew(list);
-  }
-
+  /// The cells of an obstacle group, without the mark of an empty one.
   std::vector<int> group(int code) const {
-    const std::string obstacles = Config::getTotalData(chapter_, level_, FIELD_BARRIERS, 0);
-    std::vector<int> cells = Config::getIntListFormStringNew(
-        std::string(*level_file::piece(obstacles, level_file::kPartSeparator, code)));
+    std::vector<int> cells = Config::getDataBarrier(chapter_, level_, code);
     std::erase(cells, kNoCell);
     return cells;
   }
