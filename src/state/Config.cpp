@@ -58,10 +58,6 @@ std::optional<Vec2> readPoint(const std::optional<level_file::Values>& values) {
   return Vec2{static_cast<float>(*x), static_cast<float>(*y)};
 }
 
-std::string fieldOfCurrentChapter(int level, LevelField field, int sub = 0) {
-  return Config::getTotalData(GameScene::GAME_CHARPTER, level, field, sub);
-}
-
 }  // namespace
 
 std::string Config::getTotalData(int chapter, int level, int field, int sub) {
@@ -123,10 +119,15 @@ std::vector<Vec2> Config::getChuanList(int chapter, int level) {
 }
 
 void Config::setBorderList(std::vector<int>& down, std::vector<int>& right) {
-  const std::string below = fieldOfCurrentChapter(GameScene::GAME_LEVEL, FIELD_WALLS, 0);
+  setBorderList(GameScene::GAME_CHARPTER, GameScene::GAME_LEVEL, down, right);
+}
+
+void Config::setBorderList(int chapter, int level, std::vector<int>& down,
+                           std::vector<int>& right) {
+  const std::string below = getTotalData(chapter, level, FIELD_WALLS, 0);
   if (below == kNone) return;
   down = getIntListFormString(below);
-  right = getIntListFormString(fieldOfCurrentChapter(GameScene::GAME_LEVEL, FIELD_WALLS, 1));
+  right = getIntListFormString(getTotalData(chapter, level, FIELD_WALLS, 1));
 }
 
 std::vector<Vec2> Config::getBombTimerList(int chapter, int level) {

@@ -86,8 +86,10 @@ class Config {
   static std::vector<int> getDisTopList(int chapter, int level);
   /// The portals: x is the entrance, y the exit.
   static std::vector<Vec2> getChuanList(int chapter, int level);
-  /// The walls.
+  /// The walls: the cells with a wall below, and those with one on the right.
   static void setBorderList(std::vector<int>& down, std::vector<int>& right);
+  static void setBorderList(int chapter, int level, std::vector<int>& down,
+                            std::vector<int>& right);
   /// x is the cell, y the moves. Empty unless chapter 4 is being played.
   static std::vector<Vec2> getBombTimerList(int chapter, int level);
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <bitset>
 #include <limits>
+#include <map>
+#include <set>
 
 #include "engine/Engine.h"
 #include "state/Config.h"
@@ -213,9 +215,40 @@ class Placed {
  public:
   Placed(int chapter, int level) : chapter_(chapter), level_(level) {
     for (const int cell : Config::getDataInvisible(chapter, level)) shown_.reset(cell);
+    std::vector<int> below, right;
+    Config::setBorderList(chapter, level, below, right);
+    for (const int cell : below) walls_.insert({cell, cell + kBoardSide});
+    for (const int cell : right) {
+      if (cell % kBoardSide < kBoardSide - 1) walls_.insert({cell, cell + 1});
+    }
+    for (const int cell : group(BARRIER_VIRUS_SHOOTER)) shooters_.set(cell);
+    for (const Vec2 portal : Config::getChuanList(chapter, level)) {
+      exitOf_.emplace(static_cast<int>(portal.x), static_cast<int>(portal.y));
+    }
   }
 
   bool isShown(int cell) const { return shown_.test(cell); }
+
+  /// Whether a candy that has come out of the portal can fall back into its entrance, on a board
+  /// where everything that breaks has gone. It falls through the exit of a portal it lands on, or
+  /// on past the portal when that exit is busy, straight down, or down a side where the walls
+  /// leave a way; only its portal leads into an exit.
+  bool fallsBackInto(int entrance, int exit) const {
+    std::bitset<kCellCount> reached;
+    std::vector<int> waiting{exit};
+    reached.set(exit);
+    while (!waiting.empty()) {
+      const int cell = waiting.back();
+      waiting.pop_back();
+      for (const int next : fallsFrom(cell)) {
+        if (next == entrance) return true;
+        if (reached.test(next)) continue;
+        reached.set(next);
+        waiting.push_back(next);
+      }
+    }
+    return false;
+  }
 
   int colors() const {
     return static_cast<int>(
@@ -257,9 +290,45 @@ class Placed {
     return cells;
   }
 
+  std::vector<int> fallsFrom(int cell) const {
+    std::vector<int> next;
+    if (const auto exit = exitOf_.find(cell); exit != exitOf_.end()) next.push_back(exit->second);
+    const auto below = beside(cell, 0, 1);
+    if (below && takesFalls(*below) && !isWalled(cell, *below)) next.push_back(*below);
+    for (const int side : {-1, 1}) {
+      const auto target = beside(cell, side, 1);
+      if (!target || !takesFalls(*target)) continue;
+      // One wall alone never stops a slide: it takes a way blocked on both sides.
+      const auto isBlocked = [&](int via) { return isWalled(cell, via) || isWalled(via, *target); };
+      if (!isBlocked(*beside(cell, side, 0)) || !isBlocked(*below)) next.push_back(*target);
+    }
+    return next;
+  }
+
+  /// A shown cell without a shooter, which never goes, and no portal's exit.
+  bool takesFalls(int cell) const {
+    return isShown(cell) && !shooters_.test(cell) &&
+           std::ranges::none_of(exitOf_,
+                                [cell](const auto& portal) { return portal.second == cell; });
+  }
+
+  bool isWalled(int a, int b) const { return walls_.contains(std::minmax(a, b)); }
+
+  /// The cell so many to the right and down; none beyond the board.
+  static std::optional<int> beside(int cell, int dx, int dy) {
+    const int x = cell % kBoardSide + dx;
+    const int y = cell / kBoardSide + dy;
+    if (x < 0 || x >= kBoardSide || y < 0 || y >= kBoardSide) return std::nullopt;
+    return y * kBoardSide + x;
+  }
+
   int chapter_;
   int level_;
   std::bitset<kCellCount> shown_ = std::bitset<kCellCount>().set();
+  std::bitset<kCellCount> shooters_;
+  /// The exit of each entrance.
+  std::map<int, int> exitOf_;
+  std::set<std::pair<int, int>> walls_;
 };
 
 /// A goal that nothing on the board can ever meet, on a level that cannot be won without it.
@@ -308,6 +377,19 @@ Problem checkPortalEnds(const std::string& field, const Placed& placed) {
   });
 }
 
+/// A candy rides a portal once in a move, but a loop keeps carrying the new candies round, and one
+/// swap can keep the board moving for minutes.
+Problem checkPortalLoops(const std::string& field, const Placed& placed) {
+  if (field == level_file::kNone) return std::nullopt;
+  return checkEach(field, level_file::kPairSeparator, [&](const std::string& text) -> Problem {
+    const auto ends = *level_file::pair(text);
+    const auto entrance = static_cast<int>(*ends.first.number);
+    if (!placed.fallsBackInto(entrance, static_cast<int>(*ends.second.number))) return std::nullopt;
+    return quote(text) + " is a loop: a candy that leaves it can fall back into cell " +
+           std::to_string(entrance);
+  });
+}
+
 }  // namespace
 
 std::optional<LevelFault> Config::check(int chapter, int level) {
@@ -328,10 +410,11 @@ std::optional<LevelFault> Config::check(int chapter, int level) {
 
   const Placed placed(chapter, level);
   if (Problem problem = checkGoalsCanBeMet(placed)) return LevelFault{FIELD_GOALS, *problem};
-  if (Problem problem =
-          checkPortalEnds(Config::getTotalData(chapter, level, FIELD_PORTALS, 0), placed)) {
+  const std::string portals = Config::getTotalData(chapter, level, FIELD_PORTALS, 0);
+  if (Problem problem = checkPortalEnds(portals, placed))
     return LevelFault{FIELD_PORTALS, *problem};
-  }
+  if (Problem problem = checkPortalLoops(portals, placed))
+    return LevelFault{FIELD_PORTALS, *problem};
   return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "board/Fall.h"
 #include "support/TestBoard.h"
 
 namespace {
@@ -127,10 +128,12 @@ TEST(Countdown, MayRunOutAtAnyFrameOfASwap) {
 TEST(Countdown, MaySetACandyFallingWhoseTimerIsAboutToExplode) {
   for (int frames = 0; frames < 60; frames += 3) {
     SCOPED_TRACE(frames);
-    TestBoard board({.rows = {".", ".", "R@1"},
-                     .portals = {{{0, 0}, {0, 2}}},
+    // The timed candy waits on a portal that has carried its most, until the move ends.
+    TestBoard board({.rows = {".] .", ".] .", "R@1] ."},
+                     .portals = {{{0, 0}, {1, 2}}},
                      .limit = 20,
                      .playMode = MODE_TIME});
+    board.cube({0, 0})->carried = Fall::kMostCarriedInAMove;
     const Handle<Candy> timed = board.candy({0, 0});
     board.step(frames);
     board.dragInSpareRow();

@@ -309,4 +309,49 @@ TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
   }
 }
 
+TEST_F(ConfigTest, RefusesAPortalThatACandyCanFallBackInto) {
+  // Every cell but those of the fourth column.
+  const std::string column = "0~2,4~11,13~20,22~29,31~38,40~47,49~56,58~65,67~74,76~80";
+  const struct {
+    std::string hidden;
+    const char* shooters;
+    const char* portals;
+    const char* walls;
+    const char* loopsAt;
+  } cases[] = {
+      {"#", "888", "(12,57)&(30,75)", "xxx", nullptr},
+      {"#", "888", "(75,30)", "xxx", "(75,30)"},
+      // A lift from under four walls, which kept the board moving until a cap on portals.
+      {"#", "888", "(69,2)", "[22,24,32,42&]", "(69,2)"},
+      // Two walls round each way in, as one alone never stops a slide.
+      {"#", "888", "(75,30)", "[66&74,75]", nullptr},
+      {"#", "888", "(75,30)", "[66&75]", "(75,30)"},
+      {column, "888", "(75,30)", "xxx", "(75,30)"},
+      {column, "48", "(75,30)", "xxx", nullptr},
+      // Only its portal leads into an exit, and a candy may go round through another one.
+      {column, "888", "(75,30)&(12,39)", "xxx", nullptr},
+      {column, "888", "(75,3)", "[39&]", nullptr},
+      {column, "888", "(75,3)&(21,57)", "[39&]", "(75,3)"},
+      // Once a candy fills the exit in the corner, the next that lands on 21 falls on past it.
+      {"1,2," + column.substr(4), "888", "(75,3)&(21,0)", "xxx", "(75,3)"},
+  };
+  for (const auto& [hidden, shooters, portals, walls, loopsAt] : cases) {
+    SCOPED_TRACE(std::string(portals) + " " + walls + " " + shooters + " " + hidden);
+    play(2, "20#0,0#0#9,0,0,0,0#0,0#0__888#888#888#888#888#888#888#888#888#888#" +
+                std::string(shooters) + "__" + hidden + "__Color5__xxx__xxx__" + portals + "__" +
+                walls + "__xxx");
+    const auto fault = Config::check(2, 2);
+    if (!loopsAt) {
+      EXPECT_FALSE(fault) << fault->reason;
+      continue;
+    }
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->field, FIELD_PORTALS);
+    const std::string entrance = std::string(loopsAt).substr(1, 2);
+    EXPECT_EQ(fault->reason, "\"" + std::string(loopsAt) +
+                                 "\" is a loop: a candy that leaves it can fall back into cell " +
+                                 entrance);
+  }
+}
+
 }  // namespace
