@@ -215,40 +215,9 @@ class Placed {
  public:
   Placed(int chapter, int level) : chapter_(chapter), level_(level) {
     for (const int cell : Config::getDataInvisible(chapter, level)) shown_.reset(cell);
-    std::vector<int> below, right;
-    Config::setBorderList(chapter, level, below, right);
-    for (const int cell : below) walls_.insert({cell, cell + kBoardSide});
-    for (const int cell : right) {
-      if (cell % kBoardSide < kBoardSide - 1) walls_.insert({cell, cell + 1});
-    }
-    for (const int cell : group(BARRIER_VIRUS_SHOOTER)) shooters_.set(cell);
-    for (const Vec2 portal : Config::getChuanList(chapter, level)) {
-      exitOf_.emplace(static_cast<int>(portal.x), static_cast<int>(portal.y));
-    }
   }
 
   bool isShown(int cell) const { return shown_.test(cell); }
-
-  /// Whether a candy that has come out of the portal can fall back into its entrance, on a board
-  /// where everything that breaks has gone. It falls through the exit of a portal it lands on, or
-  /// on past the portal when that exit is busy, straight down, or down a side where the walls
-  /// leave a way; only its portal leads into an exit.
-  bool fallsBackInto(int entrance, int exit) const {
-    std::bitset<kCellCount> reached;
-    std::vector<int> waiting{exit};
-    reached.set(exit);
-    while (!waiting.empty()) {
-      const int cell = waiting.back();
-      waiting.pop_back();
-      for (const int next : fallsFrom(cell)) {
-        if (next == entrance) return true;
-        if (reached.test(next)) continue;
-        reached.set(next);
-        waiting.push_back(next);
-      }
-    }
-    return false;
-  }
 
   int colors() const {
     return static_cast<int>(
@@ -282,7 +251,6 @@ class Placed {
     return Config::getDataForLevel(chapter_, level_, which);
   }
 
- private:
   /// The cells of an obstacle group, without the mark of an empty one.
   std::vector<int> group(int code) const {
     std::vector<int> cells = Config::getDataBarrier(chapter_, level_, code);
@@ -290,6 +258,69 @@ class Placed {
     return cells;
   }
 
+ private:
+  int chapter_;
+  int level_;
+  std::bitset<kCellCount> shown_ = std::bitset<kCellCount>().set();
+};
+
+/// Where gravity can take a candy, as the fall does it, with each obstacle standing or gone as
+/// suits the candy. A shooter never goes, and the game places none on ice or on another obstacle.
+class Falls {
+ public:
+  Falls(int chapter, int level, const Placed& placed) : placed_(placed) {
+    std::vector<int> below, right;
+    Config::setBorderList(chapter, level, below, right);
+    for (const int cell : below) walls_.insert({cell, cell + kBoardSide});
+    for (const int cell : right) walls_.insert({cell, cell + 1});
+    for (const int cell : Config::getDisTopList(chapter, level)) closedTops_.set(cell);
+    for (const Vec2 portal : Config::getChuanList(chapter, level)) {
+      exitOf_.emplace(static_cast<int>(portal.x), static_cast<int>(portal.y));
+      entranceOf_.emplace(static_cast<int>(portal.y), static_cast<int>(portal.x));
+    }
+
+    std::bitset<kCellCount> taken;
+    for (int code = BARRIER_ICE_XIA; code < BARRIER_VIRUS_SHOOTER; ++code) {
+      for (const int cell : placed.group(code)) {
+        taken.set(cell);
+        if (code >= BARRIER_LOCK) mayBeBarred_.set(cell);
+      }
+    }
+    for (const int cell : placed.group(BARRIER_VIRUS_SHOOTER)) {
+      if (placed.isShown(cell) && !taken.test(cell)) shooters_.set(cell);
+    }
+    mayBeBarred_ |= shooters_;
+    // A virus spreads and a box jumps: either may come to stand anywhere.
+    const auto isPlaced = [&placed](int code) {
+      return std::ranges::any_of(placed.group(code),
+                                 [&placed](int cell) { return placed.isShown(cell); });
+    };
+    if (isPlaced(BARRIER_VIRUS) || isPlaced(BARRIER_MOVEABLE) || shooters_.any()) {
+      mayBeBarred_.set();
+    }
+  }
+
+  /// Whether a candy that has come out of the portal can fall back into its entrance: riding the
+  /// portals it lands on, or falling on past one whose exit is busy; straight down; or down a side
+  /// where the walls leave a way, into a cell that does not wait for a candy from above.
+  bool fallsBackInto(int entrance, int exit) const {
+    std::bitset<kCellCount> reached;
+    std::vector<int> waiting{exit};
+    reached.set(exit);
+    while (!waiting.empty()) {
+      const int cell = waiting.back();
+      waiting.pop_back();
+      for (const int next : fallsFrom(cell)) {
+        if (next == entrance) return true;
+        if (reached.test(next)) continue;
+        reached.set(next);
+        waiting.push_back(next);
+      }
+    }
+    return false;
+  }
+
+ private:
   std::vector<int> fallsFrom(int cell) const {
     std::vector<int> next;
     if (const auto exit = exitOf_.find(cell); exit != exitOf_.end()) next.push_back(exit->second);
@@ -297,7 +328,7 @@ class Placed {
     if (below && takesFalls(*below) && !isWalled(cell, *below)) next.push_back(*below);
     for (const int side : {-1, 1}) {
       const auto target = beside(cell, side, 1);
-      if (!target || !takesFalls(*target)) continue;
+      if (!target || !takesFalls(*target) || !mayGoUnfed(*target)) continue;
       // One wall alone never stops a slide: it takes a way blocked on both sides.
       const auto isBlocked = [&](int via) { return isWalled(cell, via) || isWalled(via, *target); };
       if (!isBlocked(*beside(cell, side, 0)) || !isBlocked(*below)) next.push_back(*target);
@@ -305,12 +336,38 @@ class Placed {
     return next;
   }
 
-  /// A shown cell without a shooter, which never goes, and no portal's exit.
+  /// A cell that is only an exit takes candies from its portal alone, unless its entrance is
+  /// barred.
   bool takesFalls(int cell) const {
-    return isShown(cell) && !shooters_.test(cell) &&
-           std::ranges::none_of(exitOf_,
-                                [cell](const auto& portal) { return portal.second == cell; });
+    if (!placed_.isShown(cell) || shooters_.test(cell)) return false;
+    return !isOnlyExit(cell) || mayBeBarred_.test(entranceOf_.at(cell));
   }
+
+  /// Whether the cell may, at some moment, not wait for a candy from straight above, which a slide
+  /// into it needs. It waits while its column leads up unbroken to a top that takes new candies, or
+  /// beyond the board.
+  bool mayGoUnfed(int cell) const {
+    if (isOpenTop(cell)) return isOnlyExit(cell);
+    for (auto above = beside(cell, 0, -1); above; cell = *above, above = beside(cell, 0, -1)) {
+      if (isWalled(*above, cell) || !placed_.isShown(*above) || mayBeBarred_.test(*above) ||
+          isOnlyExit(*above)) {
+        return true;
+      }
+      if (isOpenTop(*above) && !exitOf_.contains(*above)) return false;
+    }
+    return false;
+  }
+
+  /// The top cell of its column, and new candies may enter it.
+  bool isOpenTop(int cell) const {
+    if (closedTops_.test(cell)) return false;
+    for (auto above = beside(cell, 0, -1); above; above = beside(*above, 0, -1)) {
+      if (placed_.isShown(*above)) return false;
+    }
+    return true;
+  }
+
+  bool isOnlyExit(int cell) const { return entranceOf_.contains(cell) && !exitOf_.contains(cell); }
 
   bool isWalled(int a, int b) const { return walls_.contains(std::minmax(a, b)); }
 
@@ -322,13 +379,13 @@ class Placed {
     return y * kBoardSide + x;
   }
 
-  int chapter_;
-  int level_;
-  std::bitset<kCellCount> shown_ = std::bitset<kCellCount>().set();
-  std::bitset<kCellCount> shooters_;
-  /// The exit of each entrance.
-  std::map<int, int> exitOf_;
+  const Placed& placed_;
   std::set<std::pair<int, int>> walls_;
+  std::bitset<kCellCount> closedTops_;
+  std::map<int, int> exitOf_;
+  std::map<int, int> entranceOf_;
+  std::bitset<kCellCount> shooters_;
+  std::bitset<kCellCount> mayBeBarred_;
 };
 
 /// A goal that nothing on the board can ever meet, on a level that cannot be won without it.
@@ -377,14 +434,15 @@ Problem checkPortalEnds(const std::string& field, const Placed& placed) {
   });
 }
 
-/// A candy rides a portal once in a move, but a loop keeps carrying the new candies round, and one
-/// swap can keep the board moving for minutes.
-Problem checkPortalLoops(const std::string& field, const Placed& placed) {
+/// A candy could go round a loop for ever. The game lets it ride each portal once in a move, but
+/// the new candies that follow keep a loop carrying, and one swap can keep the board moving for
+/// minutes.
+Problem checkPortalLoops(const std::string& field, const Falls& falls) {
   if (field == level_file::kNone) return std::nullopt;
   return checkEach(field, level_file::kPairSeparator, [&](const std::string& text) -> Problem {
     const auto ends = *level_file::pair(text);
     const auto entrance = static_cast<int>(*ends.first.number);
-    if (!placed.fallsBackInto(entrance, static_cast<int>(*ends.second.number))) return std::nullopt;
+    if (!falls.fallsBackInto(entrance, static_cast<int>(*ends.second.number))) return std::nullopt;
     return quote(text) + " is a loop: a candy that leaves it can fall back into cell " +
            std::to_string(entrance);
   });
@@ -411,10 +469,12 @@ std::optional<LevelFault> Config::check(int chapter, int level) {
   const Placed placed(chapter, level);
   if (Problem problem = checkGoalsCanBeMet(placed)) return LevelFault{FIELD_GOALS, *problem};
   const std::string portals = Config::getTotalData(chapter, level, FIELD_PORTALS, 0);
-  if (Problem problem = checkPortalEnds(portals, placed))
+  if (Problem problem = checkPortalEnds(portals, placed)) {
     return LevelFault{FIELD_PORTALS, *problem};
-  if (Problem problem = checkPortalLoops(portals, placed))
+  }
+  if (Problem problem = checkPortalLoops(portals, Falls(chapter, level, placed))) {
     return LevelFault{FIELD_PORTALS, *problem};
+  }
   return std::nullopt;
 }
 

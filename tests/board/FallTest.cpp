@@ -3,6 +3,7 @@
 #include <cmath>
 #include <regex>
 
+#include "autoplay/Attempt.h"
 #include "board/Fall.h"
 #include "support/TestBoard.h"
 
@@ -50,6 +51,16 @@ TEST(Fall, ClosesTheGapsThatItCan) {
     board.pass();
     EXPECT_EQ(board.picture(), after);
   }
+}
+
+TEST(Fall, ComesToRestWhenAPortalKeepsFeedingAColumn) {
+  // Three colours, and a portal that lifts candies from under four walls to the top of another
+  // column: each candy that it carries sets three columns shifting, and they complete new lines.
+  autoplay::Game game({});
+  overrideLevel({4, 1},
+                "11#0,0#1000#29,10,0,0,0#0,0#0__888#888#888#888#888#888#888#888#888#888#888#888#"
+                "888__#__Color3__xxx__xxx__(69,2)__[22,24,32,42&]__xxx");
+  EXPECT_EQ(autoplay::play(game, {.level = {4, 1}, .seed = 7}).result, autoplay::Result::Won);
 }
 
 TEST(Fall, APortalThatHasCarriedItsMostWaitsForTheNextMove) {

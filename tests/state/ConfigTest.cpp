@@ -122,9 +122,9 @@ TEST_F(ConfigTest, ReadsEveryNumberThatTheGameCanTake) {
        [] { return flat(Config::getChuanList(4, 2)); },
        {12, 57, 30, 75}},
       {"(12,57)&(30,75)",
-       "(57,30)&(12,57)",
+       "(57,75)&(12,57)",
        [] { return flat(Config::getChuanList(4, 2)); },
-       {57, 30, 12, 57}},
+       {57, 75, 12, 57}},
       {"(40,15)", "(40.5, 0)", [] { return flat(Config::getBombTimerList(4, 2)); }, {40, 0}},
       {"(40,15)",
        "(40.99999999,14.9999999)",
@@ -314,31 +314,41 @@ TEST_F(ConfigTest, RefusesAPortalThatACandyCanFallBackInto) {
   const std::string column = "0~2,4~11,13~20,22~29,31~38,40~47,49~56,58~65,67~74,76~80";
   const struct {
     std::string hidden;
-    const char* shooters;
     const char* portals;
     const char* walls;
     const char* loopsAt;
+    const char* ice = "888";
+    const char* boxes = "888";
+    const char* shooters = "888";
   } cases[] = {
-      {"#", "888", "(12,57)&(30,75)", "xxx", nullptr},
-      {"#", "888", "(75,30)", "xxx", "(75,30)"},
-      // A lift from under four walls, which kept the board moving until a cap on portals.
-      {"#", "888", "(69,2)", "[22,24,32,42&]", "(69,2)"},
-      // Two walls round each way in, as one alone never stops a slide.
-      {"#", "888", "(75,30)", "[66&74,75]", nullptr},
-      {"#", "888", "(75,30)", "[66&75]", "(75,30)"},
-      {column, "888", "(75,30)", "xxx", "(75,30)"},
-      {column, "48", "(75,30)", "xxx", nullptr},
-      // Only its portal leads into an exit, and a candy may go round through another one.
-      {column, "888", "(75,30)&(12,39)", "xxx", nullptr},
-      {column, "888", "(75,3)", "[39&]", nullptr},
-      {column, "888", "(75,3)&(21,57)", "[39&]", "(75,3)"},
+      {"#", "(12,57)&(30,75)", "xxx", nullptr},
+      {"#", "(75,30)", "xxx", "(75,30)"},
+      // The wall under 66 leaves 75 to be filled by a slide, but it takes two walls round each way
+      // in to stop one.
+      {"#", "(75,29)", "[66&74,75]", nullptr},
+      {"#", "(75,29)", "[66&75]", "(75,29)"},
+      // A candy slides only into a cell that nothing may be falling into from above, unless a
+      // box may come to stand over it.
+      {"#", "(64,45)", "[45&]", nullptr},
+      {"#", "(64,45)", "[45&]", "(64,45)", "888", "80"},
+      {column, "(75,30)", "xxx", "(75,30)"},
+      {column, "(75,30)", "xxx", nullptr, "888", "888", "48"},
+      // No shooter is put on ice.
+      {column, "(75,30)", "xxx", "(75,30)", "48", "888", "48"},
+      // Only its portal leads into a cell that is only an exit, and a candy may go round through
+      // another portal.
+      {column, "(75,30)&(12,39)", "xxx", nullptr},
+      {column, "(75,3)", "[39&]", nullptr},
+      {column, "(75,3)&(21,57)", "[39&]", "(75,3)"},
+      {"#", "(0,40)&(40,13)", "xxx", "(40,13)"},
       // Once a candy fills the exit in the corner, the next that lands on 21 falls on past it.
-      {"1,2," + column.substr(4), "888", "(75,3)&(21,0)", "xxx", "(75,3)"},
+      {"1,2," + column.substr(4), "(75,3)&(21,0)", "xxx", "(75,3)"},
   };
-  for (const auto& [hidden, shooters, portals, walls, loopsAt] : cases) {
-    SCOPED_TRACE(std::string(portals) + " " + walls + " " + shooters + " " + hidden);
-    play(2, "20#0,0#0#9,0,0,0,0#0,0#0__888#888#888#888#888#888#888#888#888#888#" +
-                std::string(shooters) + "__" + hidden + "__Color5__xxx__xxx__" + portals + "__" +
+  for (const auto& [hidden, portals, walls, loopsAt, ice, boxes, shooters] : cases) {
+    SCOPED_TRACE(std::string(portals) + " " + walls + " " + ice + " " + boxes + " " + shooters +
+                 " " + hidden);
+    play(2, "20#0,0#0#9,0,0,0,0#0,0#0__" + std::string(ice) + "#888#888#888#888#888#888#888#888#" +
+                boxes + "#" + shooters + "__" + hidden + "__Color5__xxx__xxx__" + portals + "__" +
                 walls + "__xxx");
     const auto fault = Config::check(2, 2);
     if (!loopsAt) {
@@ -347,10 +357,10 @@ TEST_F(ConfigTest, RefusesAPortalThatACandyCanFallBackInto) {
     }
     ASSERT_TRUE(fault);
     EXPECT_EQ(fault->field, FIELD_PORTALS);
-    const std::string entrance = std::string(loopsAt).substr(1, 2);
-    EXPECT_EQ(fault->reason, "\"" + std::string(loopsAt) +
+    const std::string pair = loopsAt;
+    EXPECT_EQ(fault->reason, '"' + pair +
                                  "\" is a loop: a candy that leaves it can fall back into cell " +
-                                 entrance);
+                                 pair.substr(1, pair.find(',') - 1));
   }
 }
 
