@@ -279,24 +279,28 @@ class Falls {
       entranceOf_.emplace(static_cast<int>(portal.y), static_cast<int>(portal.x));
     }
 
-    std::bitset<kCellCount> taken;
-    for (int code = BARRIER_ICE_XIA; code < BARRIER_VIRUS_SHOOTER; ++code) {
+    // Ice takes no candy's place. The first obstacle listed for a cell is placed, and a shooter
+    // never on ice.
+    std::bitset<kCellCount> iced;
+    bool spreads = false;
+    for (int code = BARRIER_ICE_XIA; code <= BARRIER_VIRUS_SHOOTER; ++code) {
       for (const int cell : placed.group(code)) {
-        taken.set(cell);
-        if (code >= BARRIER_LOCK) mayBeBarred_.set(cell);
+        if (!placed.isShown(cell)) continue;
+        if (code < BARRIER_LOCK) {
+          iced.set(cell);
+          continue;
+        }
+        if (mayBeBarred_.test(cell) || (code == BARRIER_VIRUS_SHOOTER && iced.test(cell))) continue;
+        mayBeBarred_.set(cell);
+        if (code == BARRIER_VIRUS_SHOOTER) shooters_.set(cell);
+        spreads = spreads || code >= BARRIER_VIRUS;
       }
     }
-    for (const int cell : placed.group(BARRIER_VIRUS_SHOOTER)) {
-      if (placed.isShown(cell) && !taken.test(cell)) shooters_.set(cell);
-    }
-    mayBeBarred_ |= shooters_;
-    // A virus spreads and a box jumps: either may come to stand anywhere.
-    const auto isPlaced = [&placed](int code) {
-      return std::ranges::any_of(placed.group(code),
-                                 [&placed](int cell) { return placed.isShown(cell); });
-    };
-    if (isPlaced(BARRIER_VIRUS) || isPlaced(BARRIER_MOVEABLE) || shooters_.any()) {
-      mayBeBarred_.set();
+    // A virus spreads and a box jumps onto any candy but one on a portal.
+    for (int cell = 0; spreads && cell < kCellCount; ++cell) {
+      if (placed.isShown(cell) && !exitOf_.contains(cell) && !entranceOf_.contains(cell)) {
+        mayBeBarred_.set(cell);
+      }
     }
   }
 
@@ -304,6 +308,7 @@ class Falls {
   /// portals it lands on, or falling on past one whose exit is busy; straight down; or down a side
   /// where the walls leave a way, into a cell that does not wait for a candy from above.
   bool fallsBackInto(int entrance, int exit) const {
+    if (shooters_.test(exit)) return false;
     std::bitset<kCellCount> reached;
     std::vector<int> waiting{exit};
     reached.set(exit);
@@ -323,7 +328,8 @@ class Falls {
  private:
   std::vector<int> fallsFrom(int cell) const {
     std::vector<int> next;
-    if (const auto exit = exitOf_.find(cell); exit != exitOf_.end()) next.push_back(exit->second);
+    const auto exit = exitOf_.find(cell);
+    if (exit != exitOf_.end() && !shooters_.test(exit->second)) next.push_back(exit->second);
     const auto below = beside(cell, 0, 1);
     if (below && takesFalls(*below) && !isWalled(cell, *below)) next.push_back(*below);
     for (const int side : {-1, 1}) {
@@ -353,7 +359,8 @@ class Falls {
           isOnlyExit(*above)) {
         return true;
       }
-      if (isOpenTop(*above) && !exitOf_.contains(*above)) return false;
+      // New candies enter the top that is not only an entrance.
+      if (isOpenTop(*above) && !isOnlyEntrance(*above)) return false;
     }
     return false;
   }
@@ -368,6 +375,10 @@ class Falls {
   }
 
   bool isOnlyExit(int cell) const { return entranceOf_.contains(cell) && !exitOf_.contains(cell); }
+
+  bool isOnlyEntrance(int cell) const {
+    return exitOf_.contains(cell) && !entranceOf_.contains(cell);
+  }
 
   bool isWalled(int a, int b) const { return walls_.contains(std::minmax(a, b)); }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "game/GameScene.h"
 #include "platform/headless/HeadlessRig.h"
 #include "state/Config.h"
@@ -317,9 +319,7 @@ TEST_F(ConfigTest, RefusesAPortalThatACandyCanFallBackInto) {
     const char* portals;
     const char* walls;
     const char* loopsAt;
-    const char* ice = "888";
-    const char* boxes = "888";
-    const char* shooters = "888";
+    std::map<int, const char*> obstacles{};
   } cases[] = {
       {"#", "(12,57)&(30,75)", "xxx", nullptr},
       {"#", "(75,30)", "xxx", "(75,30)"},
@@ -330,26 +330,40 @@ TEST_F(ConfigTest, RefusesAPortalThatACandyCanFallBackInto) {
       // A candy slides only into a cell that nothing may be falling into from above, unless a
       // box may come to stand over it.
       {"#", "(64,45)", "[45&]", nullptr},
-      {"#", "(64,45)", "[45&]", "(64,45)", "888", "80"},
+      {"#", "(64,45)", "[45&]", "(64,45)", {{BARRIER_MOVEABLE, "80"}}},
+      {"1", "(10,36)&(80,10)&(73,65)", "xxx", nullptr},
       {column, "(75,30)", "xxx", "(75,30)"},
-      {column, "(75,30)", "xxx", nullptr, "888", "888", "48"},
+      {column, "(75,30)", "xxx", nullptr, {{BARRIER_VIRUS_SHOOTER, "48"}}},
+      {column, "(75,30)", "xxx", nullptr, {{BARRIER_VIRUS_SHOOTER, "30"}}},
       // No shooter is put on ice.
-      {column, "(75,30)", "xxx", "(75,30)", "48", "888", "48"},
-      // Only its portal leads into a cell that is only an exit, and a candy may go round through
-      // another portal.
+      {column,
+       "(75,30)",
+       "xxx",
+       "(75,30)",
+       {{BARRIER_ICE_XIA, "48"}, {BARRIER_VIRUS_SHOOTER, "48"}}},
+      // Only its portal leads into a cell that is only an exit, unless a lock bars its entrance; a
+      // virus never spreads onto a portal.
       {column, "(75,30)&(12,39)", "xxx", nullptr},
+      {column, "(75,30)&(12,39)", "xxx", "(75,30)", {{BARRIER_LOCK, "12"}}},
+      {column, "(75,30)&(12,39)", "xxx", nullptr, {{BARRIER_VIRUS, "3"}}},
+      // A candy may go round through another portal.
       {column, "(75,3)", "[39&]", nullptr},
       {column, "(75,3)&(21,57)", "[39&]", "(75,3)"},
+      {column, "(75,3)&(21,57)", "[39&]", nullptr, {{BARRIER_VIRUS_SHOOTER, "57"}}},
       {"#", "(0,40)&(40,13)", "xxx", "(40,13)"},
       // Once a candy fills the exit in the corner, the next that lands on 21 falls on past it.
       {"1,2," + column.substr(4), "(75,3)&(21,0)", "xxx", "(75,3)"},
   };
-  for (const auto& [hidden, portals, walls, loopsAt, ice, boxes, shooters] : cases) {
-    SCOPED_TRACE(std::string(portals) + " " + walls + " " + ice + " " + boxes + " " + shooters +
-                 " " + hidden);
-    play(2, "20#0,0#0#9,0,0,0,0#0,0#0__" + std::string(ice) + "#888#888#888#888#888#888#888#888#" +
-                boxes + "#" + shooters + "__" + hidden + "__Color5__xxx__xxx__" + portals + "__" +
-                walls + "__xxx");
+  for (const auto& [hidden, portals, walls, loopsAt, obstacles] : cases) {
+    std::string groups;
+    for (int code = 0; code <= BARRIER_VIRUS_SHOOTER; ++code) {
+      const auto listed = obstacles.find(code);
+      groups +=
+          (code > 0 ? "#" : "") + std::string(listed == obstacles.end() ? "888" : listed->second);
+    }
+    SCOPED_TRACE(std::string(portals) + " " + walls + " " + groups + " " + hidden);
+    play(2, "20#0,0#0#9,0,0,0,0#0,0#0__" + groups + "__" + hidden + "__Color5__xxx__xxx__" +
+                portals + "__" + walls + "__xxx");
     const auto fault = Config::check(2, 2);
     if (!loopsAt) {
       EXPECT_FALSE(fault) << fault->reason;
