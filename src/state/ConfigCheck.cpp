@@ -448,8 +448,9 @@ Problem checkPortalEnds(const std::string& field, const Placed& placed) {
 /// A candy could go round a loop for ever. The game lets it ride each portal once in a move, but
 /// the new candies that follow keep a loop carrying, and one swap can keep the board moving for
 /// minutes.
-Problem checkPortalLoops(const std::string& field, const Falls& falls) {
+Problem checkPortalLoops(const std::string& field, int chapter, int level, const Placed& placed) {
   if (field == level_file::kNone) return std::nullopt;
+  const Falls falls(chapter, level, placed);
   return checkEach(field, level_file::kPairSeparator, [&](const std::string& text) -> Problem {
     const auto ends = *level_file::pair(text);
     const auto entrance = static_cast<int>(*ends.first.number);
@@ -483,7 +484,7 @@ std::optional<LevelFault> Config::check(int chapter, int level) {
   if (Problem problem = checkPortalEnds(portals, placed)) {
     return LevelFault{FIELD_PORTALS, *problem};
   }
-  if (Problem problem = checkPortalLoops(portals, Falls(chapter, level, placed))) {
+  if (Problem problem = checkPortalLoops(portals, chapter, level, placed)) {
     return LevelFault{FIELD_PORTALS, *problem};
   }
   return std::nullopt;
