@@ -71,7 +71,22 @@ def _title_bar(shade, counter, badge_width, badge_height):
 
 def title_bars():
     return {"title_top_m.png": _title_bar(ICINGS["m"], "Moves", 44, 42),
-            "title_top_t.png": _title_bar(ICINGS["t"], "Time", 57, 38)}
+            "title_top_t.png": _title_bar(ICINGS["t"], "Time", 57, 38),
+            "goal_score.png": _score_goal()}
+
+
+def _score_goal():
+    """The goal panel's icon of a level that asks only for points: a prize rosette, drawn at the size
+    of a cell as the other goals' icons are. Not a star, which a yellow candy is."""
+    tails = "".join(paint.jelly(shapes.polygon([(46 + 8 * side, 52), (46 + 26 * side, 56), (50 + 36 * side, 94),
+                                                (50 + 21 * side, 87), (50 + 14 * side, 97)], (3, 1)), PINK, 3)
+                    for side in (-1, 1))
+    rosette = paint.jelly(shapes.scalloped(50, 42, 36, 16), GOLD, 5)
+    face = shapes.oval(50, 42, 23)
+    emblem = paint.outlined(shapes.star(50, 43, 13), svg.linear(WHITE, CREAM.base), GOLD.rim, 1.5)
+    return Picture(100, 100, paint.shadow(tails + rosette + paint.outlined(face, svg.linear(GOLD.light, GOLD.base),
+                                                                           GOLD.dark, 1.5) + emblem, 2, 1.5)
+                   + paint.glint(35, 24, 7, 3.5))
 
 
 def _pause_button():

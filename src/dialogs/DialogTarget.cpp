@@ -43,12 +43,13 @@ void DialogTarget::makeUi() {
   bg = addAt(this, Flag::getSpriteOrBlank(timed ? "goalplate_t.png" : "goalplate_m.png"),
              Flag::windowPoint(-0.5f, 0.55f), Flag::byPhone(1, 0.85f));
 
-  if (Flag::flag_mode_collect_or_scores == GOAL_SCORE) {
+  const TargetType goal = GameScene::getTargetType();
+  if (Flag::flag_mode_collect_or_scores == GOAL_SCORE || goal == TARGET_SCORE) {
     const Size size = bg->contentSize();
     LableTarget::make(bg, size.at(0.475f, 0.45f), Flag::FLAG_SCORE_TARGET, 1);
     addAt(bg, Flag::getSpriteOrBlank("txt_getscores.png"), size.at(0.5f, 0.45f));
   } else {
-    makeLabel(bg, GameScene::getTargetType());
+    makeLabel(bg, goal);
   }
   Flag::playSound(SoundId::PanelSlides);
   Move_out(bg);

@@ -9,6 +9,7 @@
 #include "game/LableForCream.h"
 #include "game/LableForFruit.h"
 #include "game/LableForKing.h"
+#include "game/LableForScore.h"
 #include "specials/Chuan.h"
 #include "specials/Cream.h"
 #include "specials/Ice.h"
@@ -109,7 +110,7 @@ TargetType GameScene::getTargetType() {
   if (asksForAny(Flag::FLAG_FRUIT_LIST_TARGET)) return TARGET_FRUIT;
   if (Flag::FLAG_SNOW_TARGET > 0) return TARGET_CREAM;
   if (Flag::FLAG_KING_TARGET > 0) return TARGET_KING;
-  return TARGET_BRICK;
+  return TARGET_SCORE;
 }
 
 void GameScene::makeGoalPanel() {
@@ -134,6 +135,9 @@ void GameScene::makeGoalPanel() {
       break;
     case TARGET_KING:
       LableForKing::make(layerBg, position, size_target);
+      break;
+    case TARGET_SCORE:
+      LableForScore::make(layerBg, position, size_target);
       break;
   }
 }

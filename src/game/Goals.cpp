@@ -32,6 +32,8 @@ std::vector<Goal> goalsOf(TargetType type) {
       return {{firstIconOf(type), Flag::FLAG_SNOW_TARGET, Flag::FLAG_SNOW_USER}};
     case TARGET_KING:
       return {{firstIconOf(type), Flag::FLAG_KING_TARGET, Flag::FLAG_KING_USER}};
+    case TARGET_SCORE:
+      return {{firstIconOf(type), Flag::FLAG_SCORE_TARGET, Flag::FLAG_SCORE_USER}};
   }
   return {};
 }
@@ -48,6 +50,8 @@ const char* firstIconOf(TargetType type) {
       return "cream5.png";
     case TARGET_KING:
       return "candyking.png";
+    case TARGET_SCORE:
+      return "goal_score.png";
   }
   return "";
 }

@@ -27,11 +27,12 @@ enum CrushCheckState { CHECK_IDLE = -1, CHECK_NOW = 0, CHECK_CRUSHED = 2 };
 enum FallCheckState { FALL_IDLE = -1, FALL_RUNNING = 0, FALL_DONE = 2 };
 enum PlayMode { MODE_MOVES = 0, MODE_TIME = 1 };
 enum GoalMode { GOAL_COLLECT = 0, GOAL_SCORE = 1 };
-/// A brick is a cell of ice; a king is a colour bomb.
+/// A brick is a cell of ice; a king is a colour bomb. A score level asks for nothing but points.
 enum TargetType {
   TARGET_BRICK = 0,
   TARGET_CANDY = 1,
   TARGET_FRUIT = 2,
+  TARGET_SCORE = 3,
   TARGET_CREAM = 4,
   TARGET_KING = 9,
 };

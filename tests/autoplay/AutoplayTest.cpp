@@ -109,7 +109,7 @@ TEST(Autoplay, TheCarefulPlayerPlaysForTheGoal) {
     TargetType goal;
     bool takesBottom;
   } cases[] = {
-      {"the score", {"G G P G", "#", "#", "R R B R"}, TARGET_BRICK, false},
+      {"the score", {"G G P G", "#", "#", "R R B R"}, TARGET_SCORE, false},
       {"ice", {"G G P G", "#", "#", "R_ R B R"}, TARGET_BRICK, true},
       {"cream", {"G G P G", "#", "1 1", "R R B R"}, TARGET_CREAM, true},
       {"fruit", {"G G P G", "#", "F", "Rv R B R"}, TARGET_FRUIT, true},

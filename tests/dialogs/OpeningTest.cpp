@@ -29,6 +29,8 @@ TEST(GoalPlate, ShowsTheLevelsGoalAndThenStartsPlay) {
       {{.goalMode = GOAL_SCORE},
        {"mt1.png", "mt6.png", "mt0.png", "mt0.png", "txt_getscores.png"},
        {}},
+      // Nothing asked for but the score, though not in the score mode.
+      {{}, {"mt1.png", "mt6.png", "mt0.png", "mt0.png", "txt_getscores.png"}, {}},
   };
   for (auto [level, pictures, counts] : cases) {
     SCOPED_TRACE(pictures.front());

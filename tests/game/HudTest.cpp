@@ -4,6 +4,7 @@
 #include "game/LabelScore.h"
 #include "game/LableFloat.h"
 #include "game/LableForCandy.h"
+#include "game/LableForScore.h"
 #include "support/Screen.h"
 #include "support/TestBoard.h"
 
@@ -38,6 +39,54 @@ TEST(Hud, FollowsAMove) {
   board.step();
   EXPECT_THAT(screen::picturesIn(goals), ElementsAre("candy0.png", "candy2.png", "bingo.png"));
   EXPECT_THAT(screen::textsIn(goals), ElementsAre("7"));
+}
+
+TEST(Hud, ThePanelShowsWhatTheLevelAsksFor) {
+  const struct {
+    const char* name;
+    DrawnLevel level;
+    std::vector<std::string> icons;
+  } cases[] = {
+      {"only a score", {.rows = {"R B"}, .goalMode = GOAL_SCORE}, {"goal_score.png"}},
+      {"a score, read as a collection", {.rows = {"R B"}}, {"goal_score.png"}},
+      {"ice and colours", {.rows = {"R_ B"}, .colorGoals = {3}}, {"ice_xia.png"}},
+      {"colours", {.rows = {"R B"}, .colorGoals = {0, 3}}, {"candy1.png"}},
+  };
+  for (const auto& [name, level, icons] : cases) {
+    TestBoard board(level);
+    const Node* bar = screen::find("title_top_m.png")->parent();
+    const auto panel = std::ranges::find_if(
+        bar->children(), [](Node* child) { return dynamic_cast<GoalPanel*>(child) != nullptr; });
+    ASSERT_NE(panel, bar->children().end()) << name;
+    EXPECT_EQ(screen::picturesIn(*panel), icons) << name;
+  }
+}
+
+TEST(Hud, AScoreLevelCountsThePointsStillMissing) {
+  const DrawnLevel level{.rows = {"R R B", "B Y R"}, .goalMode = GOAL_SCORE, .scoreGoal = {}};
+  TestBoard board(level);
+  const int goal = Flag::FLAG_SCORE_TARGET;
+  const Node* panel = inTitleBar<LableForScore>();
+  EXPECT_THAT(screen::textsIn(panel), ElementsAre(std::to_string(goal)));
+
+  board.play({{2, 0}, Up});
+  board.step();
+  ASSERT_GT(Flag::FLAG_SCORE_USER, 0);
+  ASSERT_LT(Flag::FLAG_SCORE_USER, goal);
+  EXPECT_THAT(screen::textsIn(panel), ElementsAre(std::to_string(goal - Flag::FLAG_SCORE_USER)));
+  EXPECT_THAT(screen::picturesIn(panel), ElementsAre("goal_score.png"));
+}
+
+TEST(Hud, AScoreLevelTicksItsGoalOnlyWhenReached) {
+  TestBoard board({.rows = {"R R B", "B Y R"}, .goalMode = GOAL_SCORE, .scoreGoal = 1});
+  const Node* panel = inTitleBar<LableForScore>();
+  board.step();
+  EXPECT_THAT(screen::picturesIn(panel), ElementsAre("goal_score.png"));
+
+  board.play({{2, 0}, Up});
+  board.step();
+  EXPECT_THAT(screen::textsIn(panel), IsEmpty());
+  EXPECT_THAT(screen::picturesIn(panel), ElementsAre("goal_score.png", "bingo.png"));
 }
 
 TEST(Hud, SpreadsTheColourGoalsOverThePanel) {

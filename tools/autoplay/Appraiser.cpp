@@ -66,7 +66,8 @@ int distance(int a, int b) {
 
 Appraiser::Appraiser(const BoardView& view) : now_(view) {
   const auto iceCells = std::ranges::count_if(view.tiles, [](const Tile& t) { return t.ice > 0; });
-  forScore_ = view.shownGoalsMet || (view.goal == TARGET_BRICK && iceCells == 0);
+  forScore_ = view.shownGoalsMet || view.goal == TARGET_SCORE ||
+              (view.goal == TARGET_BRICK && iceCells == 0);
   for (int cell = 0; cell < kCellCount; ++cell) {
     if (view.tiles[cell].ice == 0) continue;
     iceValue_[cell] =

@@ -83,6 +83,8 @@ bool shownGoalsMet() {
       return Flag::FLAG_SNOW_USER >= Flag::FLAG_SNOW_TARGET;
     case TARGET_KING:
       return Flag::FLAG_KING_USER >= Flag::FLAG_KING_TARGET;
+    case TARGET_SCORE:
+      return Flag::FLAG_SCORE_USER >= Flag::FLAG_SCORE_TARGET;
   }
   return false;
 }
