@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "engine/AssetFolder.h"
 #include "engine/Engine.h"
 #include "state/Config.h"
 #include "state/Flag.h"
@@ -463,11 +464,19 @@ Problem checkPortalLoops(const std::string& field, int chapter, int level, const
 }  // namespace
 
 std::optional<LevelFault> Config::check(int chapter, int level) {
-  if (engine::assets().text(level_file::name(chapter)) == nullptr) {
-    return LevelFault{FIELD_GOALS, "the file is missing"};
+  const std::string file = level_file::name(chapter);
+  if (engine::assets().text(file) == nullptr) {
+    constexpr std::uintmax_t kLongest = engine::AssetFolder::kLongestText;
+    const std::optional<std::uintmax_t> length = engine::assets().length(file);
+    if (length && *length > kLongest) {
+      return LevelFault{std::nullopt, "the file is too large: it may hold " +
+                                          std::to_string(kLongest >> 20) + " MiB (" +
+                                          std::to_string(kLongest) + " bytes) at most"};
+    }
+    return LevelFault{std::nullopt, "the file is missing"};
   }
   const std::string_view line = level_file::line(chapter, level).value_or("");
-  if (line.empty()) return LevelFault{FIELD_GOALS, "the line is missing"};
+  if (line.empty()) return LevelFault{std::nullopt, "the line is missing"};
 
   for (int index = 0; index < FIELD_COUNT; ++index) {
     const auto field = static_cast<LevelField>(index);

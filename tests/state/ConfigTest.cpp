@@ -2,10 +2,12 @@
 
 #include <map>
 
+#include "engine/AssetFolder.h"
 #include "game/GameScene.h"
 #include "platform/headless/HeadlessRig.h"
 #include "state/Config.h"
 #include "state/Flag.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -306,6 +308,33 @@ TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
     play(2, replaced(line, sound, damaged));
     rig.forgetWarnings();
     Config::report(2, 2, Config::check(2, 2).value());
+    ASSERT_EQ(rig.warnings().size(), 1u);
+    EXPECT_TRUE(rig.warnings()[0].ends_with(error)) << rig.warnings()[0];
+  }
+}
+
+TEST(ConfigFile, NoFieldIsBlamedForAMissingLineOrAFileThatCannotBeRead) {
+  constexpr std::size_t kLongest = engine::AssetFolder::kLongestText;
+  const ScratchFolder folder;
+  const std::string line = kPlainLine + "\n";
+  folder.write("newdata_0.txt", line + std::string(kLongest - line.size(), '\n'));
+  folder.write("newdata_1.txt", line + std::string(kLongest - line.size() + 1, '\n'));
+  platform::HeadlessRig rig({.assetsFolder = folder.path()});
+  EXPECT_FALSE(Config::check(1, 1));
+
+  const struct {
+    int chapter;
+    int level;
+    const char* error;
+  } cases[] = {
+      {1, 2, "newdata_0.txt, line 2: the line is missing"},
+      {2, 1,
+       "newdata_1.txt, line 1: the file is too large: it may hold 4 MiB (4194304 bytes) at most"},
+      {3, 47, "newdata_2.txt, line 47: the file is missing"},
+  };
+  for (const auto& [chapter, level, error] : cases) {
+    rig.forgetWarnings();
+    Config::report(chapter, level, Config::check(chapter, level).value());
     ASSERT_EQ(rig.warnings().size(), 1u);
     EXPECT_TRUE(rig.warnings()[0].ends_with(error)) << rig.warnings()[0];
   }
