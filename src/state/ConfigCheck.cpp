@@ -216,9 +216,33 @@ class Placed {
  public:
   Placed(int chapter, int level) : chapter_(chapter), level_(level) {
     for (const int cell : Config::getDataInvisible(chapter, level)) shown_.reset(cell);
+    // Ice lies under anything else. Of the other obstacles listed for a cell the first is placed,
+    // and a shooter never on ice.
+    std::bitset<kCellCount> iced;
+    for (int code = BARRIER_ICE_XIA; code <= BARRIER_VIRUS_SHOOTER; ++code) {
+      for (const int cell : group(code)) {
+        if (!isShown(cell)) continue;
+        if (code < BARRIER_LOCK) {
+          iced.set(cell);
+        } else if (!barriers_[cell] && (code != BARRIER_VIRUS_SHOOTER || !iced.test(cell))) {
+          barriers_[cell] = static_cast<BarrierType>(code);
+        }
+      }
+    }
   }
 
   bool isShown(int cell) const { return shown_.test(cell); }
+
+  /// A lock, cream, virus, box or shooter stands on it at the start.
+  bool isBarred(int cell) const { return barriers_[cell].has_value(); }
+
+  bool hasShooter(int cell) const { return barriers_[cell] == BARRIER_VIRUS_SHOOTER; }
+
+  /// A virus that spreads, a box that jumps or a shooter that shoots a virus.
+  bool isRoving(int cell) const {
+    const std::optional<BarrierType> barrier = barriers_[cell];
+    return barrier && *barrier >= BARRIER_VIRUS;
+  }
 
   int colors() const {
     return static_cast<int>(
@@ -263,10 +287,11 @@ class Placed {
   int chapter_;
   int level_;
   std::bitset<kCellCount> shown_ = std::bitset<kCellCount>().set();
+  std::array<std::optional<BarrierType>, kCellCount> barriers_{};
 };
 
 /// Where gravity can take a candy, as the fall does it, with each obstacle standing or gone as
-/// suits the candy. A shooter never goes, and the game places none on ice or on another obstacle.
+/// suits the candy, and viruses and boxes wherever they can come to stand. A shooter never goes.
 class Falls {
  public:
   Falls(int chapter, int level, const Placed& placed) : placed_(placed) {
@@ -280,29 +305,11 @@ class Falls {
       entranceOf_.emplace(static_cast<int>(portal.y), static_cast<int>(portal.x));
     }
 
-    // Ice takes no candy's place. The first obstacle listed for a cell is placed, and a shooter
-    // never on ice.
-    std::bitset<kCellCount> iced;
-    bool spreads = false;
-    for (int code = BARRIER_ICE_XIA; code <= BARRIER_VIRUS_SHOOTER; ++code) {
-      for (const int cell : placed.group(code)) {
-        if (!placed.isShown(cell)) continue;
-        if (code < BARRIER_LOCK) {
-          iced.set(cell);
-          continue;
-        }
-        if (mayBeBarred_.test(cell) || (code == BARRIER_VIRUS_SHOOTER && iced.test(cell))) continue;
-        mayBeBarred_.set(cell);
-        if (code == BARRIER_VIRUS_SHOOTER) shooters_.set(cell);
-        spreads = spreads || code >= BARRIER_VIRUS;
-      }
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      mayBeBarred_.set(cell, placed.isBarred(cell));
+      shooters_.set(cell, placed.hasShooter(cell));
     }
-    // A virus spreads and a box jumps onto any candy but one on a portal.
-    for (int cell = 0; spreads && cell < kCellCount; ++cell) {
-      if (placed.isShown(cell) && !exitOf_.contains(cell) && !entranceOf_.contains(cell)) {
-        mayBeBarred_.set(cell);
-      }
-    }
+    markWhereVirusesAndBoxesGo();
   }
 
   /// Whether a candy that has come out of the portal can fall back into its entrance: riding the
@@ -327,6 +334,33 @@ class Falls {
   }
 
  private:
+  /// A virus spreads, a shooter shoots one and a box jumps onto a neighbour that holds a candy,
+  /// across a wall or not; never onto a portal or a hidden cell, so never past one either.
+  void markWhereVirusesAndBoxesGo() {
+    std::vector<int> waiting;
+    std::bitset<kCellCount> reached;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      if (placed_.isRoving(cell)) {
+        waiting.push_back(cell);
+        reached.set(cell);
+      }
+    }
+    while (!waiting.empty()) {
+      const int cell = waiting.back();
+      waiting.pop_back();
+      for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
+        const auto next = beside(cell, dx, dy);
+        if (!next || reached.test(*next) || !placed_.isShown(*next) || shooters_.test(*next) ||
+            isPortal(*next)) {
+          continue;
+        }
+        reached.set(*next);
+        mayBeBarred_.set(*next);
+        waiting.push_back(*next);
+      }
+    }
+  }
+
   std::vector<int> fallsFrom(int cell) const {
     std::vector<int> next;
     const auto exit = exitOf_.find(cell);
@@ -374,6 +408,8 @@ class Falls {
     }
     return true;
   }
+
+  bool isPortal(int cell) const { return exitOf_.contains(cell) || entranceOf_.contains(cell); }
 
   bool isOnlyExit(int cell) const { return entranceOf_.contains(cell) && !exitOf_.contains(cell); }
 

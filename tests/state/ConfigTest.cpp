@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/AssetFolder.h"
@@ -35,6 +36,17 @@ Ints flat(const Points& points) {
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
   return text.replace(text.find(from), from.size(), to);
+}
+
+/// The hidden cells of a board that shows only these.
+std::string allBut(std::initializer_list<int> shown) {
+  std::string hidden;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (std::ranges::find(shown, cell) == shown.end()) {
+      hidden += (hidden.empty() ? "" : ",") + std::to_string(cell);
+    }
+  }
+  return hidden;
 }
 
 class ConfigTest : public testing::Test {
@@ -343,12 +355,15 @@ TEST(ConfigFile, NoFieldIsBlamedForAMissingLineOrAFileThatCannotBeRead) {
 TEST_F(ConfigTest, RefusesAPortalThatACandyCanFallBackInto) {
   // Every cell but those of the fourth column.
   const std::string column = "0~2,4~11,13~20,22~29,31~38,40~47,49~56,58~65,67~74,76~80";
+  // The fifth column: a candy that comes out on 3 can reach 72 on its left only by sliding.
+  const std::string fifth = "4,13,22,31,40,49,58,67,76";
   const struct {
     std::string hidden;
     const char* portals;
     const char* walls;
     const char* loopsAt;
     std::map<int, const char*> obstacles{};
+    const char* closedTops = "xxx";
   } cases[] = {
       {"#", "(12,57)&(30,75)", "xxx", nullptr},
       {"#", "(75,30)", "xxx", "(75,30)"},
@@ -382,17 +397,46 @@ TEST_F(ConfigTest, RefusesAPortalThatACandyCanFallBackInto) {
       {"#", "(0,40)&(40,13)", "xxx", "(40,13)"},
       // Once a candy fills the exit in the corner, the next that lands on 21 falls on past it.
       {"1,2," + column.substr(4), "(75,3)&(21,0)", "xxx", "(75,3)"},
+      // A virus spreads, a shooter shoots one and a box jumps from a cell to its neighbour, over
+      // walls but never onto a portal or a hidden cell.
+      {fifth, "(72,3)", "xxx", nullptr},
+      {fifth, "(72,3)", "xxx", nullptr, {{BARRIER_VIRUS, "44"}}},
+      {fifth, "(72,3)", "xxx", nullptr, {{BARRIER_MOVEABLE, "44"}}},
+      {fifth, "(72,3)", "xxx", nullptr, {{BARRIER_VIRUS_SHOOTER, "44"}}},
+      {fifth, "(72,3)", "xxx", "(72,3)", {{BARRIER_VIRUS, "20"}}},
+      {fifth, "(72,3)", "xxx", "(72,3)", {{BARRIER_VIRUS_SHOOTER, "20"}}},
+      // The first two columns take candies only from the third, once a box has jumped into it.
+      {"0,1," + fifth, "(72,3)", "xxx", nullptr, {}, "9,10"},
+      {"0,1," + fifth, "(72,3)", "xxx", "(72,3)", {{BARRIER_MOVEABLE, "39"}}, "9,10"},
+      {"1,9," + fifth, "(72,3)", "xxx", nullptr, {{BARRIER_VIRUS, "0"}}},
+      {"4,13,22,31,49,58,67,76", "(72,3)", "xxx", "(72,3)", {{BARRIER_VIRUS, "41"}}},
+      {"4,13,22,31,49,58,67,76", "(72,3)&(40,80)", "xxx", nullptr, {{BARRIER_VIRUS, "41"}}},
+      {"#", "(72,3)", "[&3,12,21,30,39,48,57,66,75]", nullptr},
+      {"#", "(72,3)", "[&3,12,21,30,39,48,57,66,75]", "(72,3)", {{BARRIER_VIRUS, "40"}}},
+      // Below a hidden cell, a top that is closed or is only an entrance lets the cells under it
+      // take slides: no new candy is falling into them.
+      {"0", "(72,1)", "xxx", nullptr},
+      {"0", "(72,1)&(9,8)", "xxx", "(72,1)"},
+      {"0", "(72,1)", "xxx", "(72,1)", {}, "9"},
+      // A top that is only an exit takes a slide once its entrance is barred.
+      {allBut({1, 9, 18, 27, 36, 45, 54, 63, 72, 20}), "(72,1)&(20,9)", "xxx", nullptr},
+      {allBut({1, 9, 18, 27, 36, 45, 54, 63, 72, 20}),
+       "(72,1)&(20,9)",
+       "xxx",
+       "(72,1)",
+       {{BARRIER_LOCK, "20"}}},
   };
-  for (const auto& [hidden, portals, walls, loopsAt, obstacles] : cases) {
+  for (const auto& [hidden, portals, walls, loopsAt, obstacles, closedTops] : cases) {
     std::string groups;
     for (int code = 0; code <= BARRIER_VIRUS_SHOOTER; ++code) {
       const auto listed = obstacles.find(code);
       groups +=
           (code > 0 ? "#" : "") + std::string(listed == obstacles.end() ? "888" : listed->second);
     }
-    SCOPED_TRACE(std::string(portals) + " " + walls + " " + groups + " " + hidden);
-    play(2, "20#0,0#0#9,0,0,0,0#0,0#0__" + groups + "__" + hidden + "__Color5__xxx__xxx__" +
-                portals + "__" + walls + "__xxx");
+    SCOPED_TRACE(std::string(portals) + " " + walls + " " + groups + " " + hidden + " " +
+                 closedTops);
+    play(2, "20#0,0#0#9,0,0,0,0#0,0#0__" + groups + "__" + hidden + "__Color5__xxx__" + closedTops +
+                "__" + portals + "__" + walls + "__xxx");
     const auto fault = Config::check(2, 2);
     if (!loopsAt) {
       EXPECT_FALSE(fault) << fault->reason;
