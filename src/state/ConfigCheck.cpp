@@ -256,9 +256,31 @@ class Placed {
            std::ranges::any_of(group(BARRIER_ICE_SHANG), shown);
   }
 
-  bool hasFruitExit() const {
-    return std::ranges::any_of(Config::getFruitXXXList(chapter_, level_),
-                               [this](int cell) { return isShown(cell); });
+  /// The fruit exits on the board.
+  std::vector<int> fruitExits() const {
+    std::vector<int> cells = Config::getFruitXXXList(chapter_, level_);
+    std::erase_if(cells, [this](int cell) { return !isShown(cell); });
+    return cells;
+  }
+
+  /// Whether new candies, and with them fruit, enter some column: at a top that is not closed,
+  /// holds no shooter and is not only the exit of a portal, which alone feeds it.
+  bool hasOpenTop() const {
+    std::bitset<kCellCount> closed, entrances, exits;
+    for (const int cell : Config::getDisTopList(chapter_, level_)) closed.set(cell);
+    for (const Vec2 portal : Config::getChuanList(chapter_, level_)) {
+      entrances.set(static_cast<std::size_t>(portal.x));
+      exits.set(static_cast<std::size_t>(portal.y));
+    }
+    for (int column = 0; column < kBoardSide; ++column) {
+      int top = column;
+      while (top < kCellCount && !isShown(top)) top += kBoardSide;
+      if (top < kCellCount && !closed.test(top) && !hasShooter(top) &&
+          (entrances.test(top) || !exits.test(top))) {
+        return true;
+      }
+    }
+    return false;
   }
 
   /// Each counts once toward the goal, whatever its layers. A lock placed before it takes its cell.
@@ -447,8 +469,14 @@ Problem checkGoalsCanBeMet(const Placed& placed) {
     }
   }
   const std::vector<int> fruit = placed.segment(SEGMENT_FRUIT);
-  if ((fruit[0] > 0 || fruit[1] > 0) && !placed.hasFruitExit()) {
-    return "segment 4: fruit is asked for, but no fruit exit is on the board";
+  if (fruit[0] > 0 || fruit[1] > 0) {
+    const std::vector<int> exits = placed.fruitExits();
+    if (exits.empty()) return "segment 4: fruit is asked for, but no fruit exit is on the board";
+    // A shooter never goes.
+    if (std::ranges::all_of(exits, [&placed](int cell) { return placed.hasShooter(cell); })) {
+      return "segment 4: fruit is asked for, but a shooter stands on every fruit exit";
+    }
+    if (!placed.hasOpenTop()) return "segment 4: fruit is asked for, but no top takes new candies";
   }
   const int cream = placed.segment(SEGMENT_CREAM)[0];
   if (cream > placed.creams()) {

@@ -293,6 +293,20 @@ TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
       {kGoalLine, "__#__", "__72~74__",
        "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for, but no fruit exit "
        "is on the board"},
+      {kGoalLine, "#888__#__", "#72~74__#__",
+       "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for, but a shooter "
+       "stands "
+       "on every fruit exit"},
+      {kGoalLine, "74__xxx", "74__0~8",
+       "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for, but no top takes "
+       "new candies"},
+      {kGoalLine, "#888__#__Color3__72~74__xxx", "#8__#__Color3__72~74__0~7",
+       "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for, but no top takes "
+       "new candies"},
+      // Its portal alone feeds it.
+      {kGoalLine, "xxx__(12,57)&(30,75)", "0~7__(12,57)&(30,75)&(40,8)",
+       "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for, but no top takes "
+       "new candies"},
       {kGoalLine, "#2__", "#3__",
        "newdata_1.txt, line 2, field 0 (goals): segment 5: the goal asks for more cream (3) than "
        "the board has (2)"},
@@ -322,6 +336,30 @@ TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
     Config::report(2, 2, Config::check(2, 2).value());
     ASSERT_EQ(rig.warnings().size(), 1u);
     EXPECT_TRUE(rig.warnings()[0].ends_with(error)) << rig.warnings()[0];
+  }
+}
+
+TEST_F(ConfigTest, TakesGoalsThatTheBoardCanStillMeet) {
+  const struct {
+    const char* sound;
+    const char* changed;
+  } cases[] = {
+      // Then the ice decides, with the score, whichever its layer.
+      {"1,2,3,0,0#1,0#2__888#888", "1,2,3,4,0#1,0#2__50#888"},
+      {"1,2,3,0,0#1,0#2__888#888", "1,2,3,4,0#1,0#2__888#50"},
+      {"#888__#__", "#72,73__#__"},
+      // The lock is placed and the shooter is not.
+      {"__888#888#888#40,41#888#888#888#888#888#888#888",
+       "__888#888#74#40,41#888#888#888#888#888#888#72~74"},
+      {"74__xxx", "74__0~7"},
+      // New candies enter a top that starts a portal, and ride it.
+      {"xxx__(12,57)&(30,75)", "0~7__(12,57)&(30,75)&(41,8)&(8,40)"},
+  };
+  for (const auto& [sound, changed] : cases) {
+    SCOPED_TRACE(changed);
+    play(2, replaced(kGoalLine, sound, changed));
+    const auto fault = Config::check(2, 2);
+    EXPECT_FALSE(fault) << fault->reason;
   }
 }
 
