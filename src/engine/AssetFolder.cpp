@@ -4,11 +4,6 @@
 #include <fstream>
 
 namespace engine {
-namespace {
-
-constexpr std::uintmax_t kLongestText = 4 << 20;
-
-}  // namespace
 
 std::optional<std::filesystem::path> AssetFolder::find(std::string_view file) const {
   const std::filesystem::path name(file);
@@ -18,15 +13,21 @@ std::optional<std::filesystem::path> AssetFolder::find(std::string_view file) co
   return root_ / name;
 }
 
-std::optional<std::string> AssetFolder::readText(std::string_view file) const {
+std::optional<std::uintmax_t> AssetFolder::length(std::string_view file) const {
   const auto path = find(file);
   if (!path) return std::nullopt;
   std::error_code error;
   const std::uintmax_t length = std::filesystem::file_size(*path, error);
-  if (error || length > kLongestText) return std::nullopt;
-  std::string text(length, '\0');
-  std::ifstream stream(*path, std::ios::binary);
-  if (!stream.read(text.data(), static_cast<std::streamsize>(length))) return std::nullopt;
+  if (error) return std::nullopt;
+  return length;
+}
+
+std::optional<std::string> AssetFolder::readText(std::string_view file) const {
+  const auto size = length(file);
+  if (!size || *size > kLongestText) return std::nullopt;
+  std::string text(*size, '\0');
+  std::ifstream stream(root_ / file, std::ios::binary);
+  if (!stream.read(text.data(), static_cast<std::streamsize>(*size))) return std::nullopt;
   return text;
 }
 

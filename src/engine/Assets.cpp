@@ -132,6 +132,10 @@ const std::string* Assets::text(std::string_view file) {
   return text ? &*text : nullptr;
 }
 
+std::optional<std::uintmax_t> Assets::length(std::string_view file) const {
+  return caches_->folder.length(file);
+}
+
 void Assets::overrideText(std::string_view file, std::string text) {
   caches_->texts[std::string(file)] = std::move(text);
 }

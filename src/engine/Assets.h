@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,9 @@ class Assets {
 
   /// A whole text file, or null without a warning.
   const std::string* text(std::string_view file);
+  /// The length of a file of the folder in bytes, or none when it is missing; a text that is longer
+  /// than `AssetFolder::kLongestText` is not read.
+  std::optional<std::uintmax_t> length(std::string_view file) const;
   /// Puts `text` in the file's place from now on; for tools that try levels out.
   void overrideText(std::string_view file, std::string text);
 

@@ -54,7 +54,7 @@ inline constexpr int kNoCell = 888;
 
 /// Why a level cannot be played.
 struct LevelFault {
-  /// None when no one field is to blame, but the line as a whole.
+  /// None when no one field is to blame, but the line as a whole or its file.
   std::optional<LevelField> field;
   std::string reason;
 };

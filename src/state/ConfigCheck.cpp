@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "engine/AssetFolder.h"
 #include "engine/Engine.h"
 #include "state/Config.h"
 #include "state/Flag.h"
@@ -215,9 +216,33 @@ class Placed {
  public:
   Placed(int chapter, int level) : chapter_(chapter), level_(level) {
     for (const int cell : Config::getDataInvisible(chapter, level)) shown_.reset(cell);
+    // Ice lies under anything else. Of the other obstacles listed for a cell the first is placed,
+    // and a shooter never on ice.
+    std::bitset<kCellCount> iced;
+    for (int code = BARRIER_ICE_XIA; code <= BARRIER_VIRUS_SHOOTER; ++code) {
+      for (const int cell : group(code)) {
+        if (!isShown(cell)) continue;
+        if (code < BARRIER_LOCK) {
+          iced.set(cell);
+        } else if (!barriers_[cell] && (code != BARRIER_VIRUS_SHOOTER || !iced.test(cell))) {
+          barriers_[cell] = static_cast<BarrierType>(code);
+        }
+      }
+    }
   }
 
   bool isShown(int cell) const { return shown_.test(cell); }
+
+  /// A lock, cream, virus, box or shooter stands on it at the start.
+  bool isBarred(int cell) const { return barriers_[cell].has_value(); }
+
+  bool hasShooter(int cell) const { return barriers_[cell] == BARRIER_VIRUS_SHOOTER; }
+
+  /// A virus that spreads, a box that jumps or a shooter that shoots a virus.
+  bool isRoving(int cell) const {
+    const std::optional<BarrierType> barrier = barriers_[cell];
+    return barrier && *barrier >= BARRIER_VIRUS;
+  }
 
   int colors() const {
     return static_cast<int>(
@@ -231,9 +256,31 @@ class Placed {
            std::ranges::any_of(group(BARRIER_ICE_SHANG), shown);
   }
 
-  bool hasFruitExit() const {
-    return std::ranges::any_of(Config::getFruitXXXList(chapter_, level_),
-                               [this](int cell) { return isShown(cell); });
+  /// The fruit exits on the board.
+  std::vector<int> fruitExits() const {
+    std::vector<int> cells = Config::getFruitXXXList(chapter_, level_);
+    std::erase_if(cells, [this](int cell) { return !isShown(cell); });
+    return cells;
+  }
+
+  /// Whether new candies, and with them fruit, enter some column: at a top that is not closed,
+  /// holds no shooter and is not only the exit of a portal, which alone feeds it.
+  bool hasOpenTop() const {
+    std::bitset<kCellCount> closed, entrances, exits;
+    for (const int cell : Config::getDisTopList(chapter_, level_)) closed.set(cell);
+    for (const Vec2 portal : Config::getChuanList(chapter_, level_)) {
+      entrances.set(static_cast<std::size_t>(portal.x));
+      exits.set(static_cast<std::size_t>(portal.y));
+    }
+    for (int column = 0; column < kBoardSide; ++column) {
+      int top = column;
+      while (top < kCellCount && !isShown(top)) top += kBoardSide;
+      if (top < kCellCount && !closed.test(top) && !hasShooter(top) &&
+          (entrances.test(top) || !exits.test(top))) {
+        return true;
+      }
+    }
+    return false;
   }
 
   /// Each counts once toward the goal, whatever its layers. A lock placed before it takes its cell.
@@ -262,10 +309,11 @@ class Placed {
   int chapter_;
   int level_;
   std::bitset<kCellCount> shown_ = std::bitset<kCellCount>().set();
+  std::array<std::optional<BarrierType>, kCellCount> barriers_{};
 };
 
 /// Where gravity can take a candy, as the fall does it, with each obstacle standing or gone as
-/// suits the candy. A shooter never goes, and the game places none on ice or on another obstacle.
+/// suits the candy, and viruses and boxes wherever they can come to stand. A shooter never goes.
 class Falls {
  public:
   Falls(int chapter, int level, const Placed& placed) : placed_(placed) {
@@ -279,29 +327,11 @@ class Falls {
       entranceOf_.emplace(static_cast<int>(portal.y), static_cast<int>(portal.x));
     }
 
-    // Ice takes no candy's place. The first obstacle listed for a cell is placed, and a shooter
-    // never on ice.
-    std::bitset<kCellCount> iced;
-    bool spreads = false;
-    for (int code = BARRIER_ICE_XIA; code <= BARRIER_VIRUS_SHOOTER; ++code) {
-      for (const int cell : placed.group(code)) {
-        if (!placed.isShown(cell)) continue;
-        if (code < BARRIER_LOCK) {
-          iced.set(cell);
-          continue;
-        }
-        if (mayBeBarred_.test(cell) || (code == BARRIER_VIRUS_SHOOTER && iced.test(cell))) continue;
-        mayBeBarred_.set(cell);
-        if (code == BARRIER_VIRUS_SHOOTER) shooters_.set(cell);
-        spreads = spreads || code >= BARRIER_VIRUS;
-      }
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      mayBeBarred_.set(cell, placed.isBarred(cell));
+      shooters_.set(cell, placed.hasShooter(cell));
     }
-    // A virus spreads and a box jumps onto any candy but one on a portal.
-    for (int cell = 0; spreads && cell < kCellCount; ++cell) {
-      if (placed.isShown(cell) && !exitOf_.contains(cell) && !entranceOf_.contains(cell)) {
-        mayBeBarred_.set(cell);
-      }
-    }
+    markWhereVirusesAndBoxesGo();
   }
 
   /// Whether a candy that has come out of the portal can fall back into its entrance: riding the
@@ -326,6 +356,33 @@ class Falls {
   }
 
  private:
+  /// A virus spreads, a shooter shoots one and a box jumps onto a neighbour that holds a candy,
+  /// across a wall or not; never onto a portal or a hidden cell, so never past one either.
+  void markWhereVirusesAndBoxesGo() {
+    std::vector<int> waiting;
+    std::bitset<kCellCount> reached;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      if (placed_.isRoving(cell)) {
+        waiting.push_back(cell);
+        reached.set(cell);
+      }
+    }
+    while (!waiting.empty()) {
+      const int cell = waiting.back();
+      waiting.pop_back();
+      for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
+        const auto next = beside(cell, dx, dy);
+        if (!next || reached.test(*next) || !placed_.isShown(*next) || shooters_.test(*next) ||
+            isPortal(*next)) {
+          continue;
+        }
+        reached.set(*next);
+        mayBeBarred_.set(*next);
+        waiting.push_back(*next);
+      }
+    }
+  }
+
   std::vector<int> fallsFrom(int cell) const {
     std::vector<int> next;
     const auto exit = exitOf_.find(cell);
@@ -374,6 +431,8 @@ class Falls {
     return true;
   }
 
+  bool isPortal(int cell) const { return exitOf_.contains(cell) || entranceOf_.contains(cell); }
+
   bool isOnlyExit(int cell) const { return entranceOf_.contains(cell) && !exitOf_.contains(cell); }
 
   bool isOnlyEntrance(int cell) const {
@@ -410,8 +469,14 @@ Problem checkGoalsCanBeMet(const Placed& placed) {
     }
   }
   const std::vector<int> fruit = placed.segment(SEGMENT_FRUIT);
-  if ((fruit[0] > 0 || fruit[1] > 0) && !placed.hasFruitExit()) {
-    return "segment 4: fruit is asked for, but no fruit exit is on the board";
+  if (fruit[0] > 0 || fruit[1] > 0) {
+    const std::vector<int> exits = placed.fruitExits();
+    if (exits.empty()) return "segment 4: fruit is asked for, but no fruit exit is on the board";
+    // A shooter never goes.
+    if (std::ranges::all_of(exits, [&placed](int cell) { return placed.hasShooter(cell); })) {
+      return "segment 4: fruit is asked for, but a shooter stands on every fruit exit";
+    }
+    if (!placed.hasOpenTop()) return "segment 4: fruit is asked for, but no top takes new candies";
   }
   const int cream = placed.segment(SEGMENT_CREAM)[0];
   if (cream > placed.creams()) {
@@ -463,11 +528,19 @@ Problem checkPortalLoops(const std::string& field, int chapter, int level, const
 }  // namespace
 
 std::optional<LevelFault> Config::check(int chapter, int level) {
-  if (engine::assets().text(level_file::name(chapter)) == nullptr) {
-    return LevelFault{FIELD_GOALS, "the file is missing"};
+  const std::string file = level_file::name(chapter);
+  if (engine::assets().text(file) == nullptr) {
+    constexpr std::uintmax_t kLongest = engine::AssetFolder::kLongestText;
+    const std::optional<std::uintmax_t> length = engine::assets().length(file);
+    if (length && *length > kLongest) {
+      return LevelFault{std::nullopt, "the file is too large: it may hold " +
+                                          std::to_string(kLongest >> 20) + " MiB (" +
+                                          std::to_string(kLongest) + " bytes) at most"};
+    }
+    return LevelFault{std::nullopt, "the file is missing"};
   }
   const std::string_view line = level_file::line(chapter, level).value_or("");
-  if (line.empty()) return LevelFault{FIELD_GOALS, "the line is missing"};
+  if (line.empty()) return LevelFault{std::nullopt, "the line is missing"};
 
   for (int index = 0; index < FIELD_COUNT; ++index) {
     const auto field = static_cast<LevelField>(index);

@@ -26,6 +26,10 @@ TEST(Obstacles, TakeTheirHits) {
       {"ice under a group, a layer each", {"R_ B R_ R= Y_"}, {"B_ . . ._ Y_"}},
       {"a lock in a group, not beside it", {"R B R! R Y!"}, {"B . R . Y!"}},
       {"a freed special goes off", {"R B R-! R Y # 2"}, {". . . . . # 1"}},
+      // As when its neighbours have landed while it was locked.
+      {"a freed candy crushes the line that it completes",
+       {"# # # # Y", "# # # # Y", "R- B R R Y!"},
+       {"# # # # .", "# # # # .", ". . . . ."}},
       {"a virus beside a group", {"R B R R V"}, {"B . . . ."}},
       {"a shooter never", {"R- B| S # #"}, {". . S"}},
       {"a box beside a group", {"R B R R Y^"}, {"B . . . Y"}},

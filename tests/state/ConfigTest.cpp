@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
+#include "engine/AssetFolder.h"
 #include "game/GameScene.h"
 #include "platform/headless/HeadlessRig.h"
 #include "state/Config.h"
 #include "state/Flag.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -33,6 +36,17 @@ Ints flat(const Points& points) {
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
   return text.replace(text.find(from), from.size(), to);
+}
+
+/// The hidden cells of a board that shows only these.
+std::string allBut(std::initializer_list<int> shown) {
+  std::string hidden;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    if (std::ranges::find(shown, cell) == shown.end()) {
+      hidden += (hidden.empty() ? "" : ",") + std::to_string(cell);
+    }
+  }
+  return hidden;
 }
 
 class ConfigTest : public testing::Test {
@@ -279,6 +293,20 @@ TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
       {kGoalLine, "__#__", "__72~74__",
        "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for, but no fruit exit "
        "is on the board"},
+      {kGoalLine, "#888__#__", "#72~74__#__",
+       "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for, but a shooter "
+       "stands "
+       "on every fruit exit"},
+      {kGoalLine, "74__xxx", "74__0~8",
+       "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for, but no top takes "
+       "new candies"},
+      {kGoalLine, "#888__#__Color3__72~74__xxx", "#8__#__Color3__72~74__0~7",
+       "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for, but no top takes "
+       "new candies"},
+      // Its portal alone feeds it.
+      {kGoalLine, "xxx__(12,57)&(30,75)", "0~7__(12,57)&(30,75)&(40,8)",
+       "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for, but no top takes "
+       "new candies"},
       {kGoalLine, "#2__", "#3__",
        "newdata_1.txt, line 2, field 0 (goals): segment 5: the goal asks for more cream (3) than "
        "the board has (2)"},
@@ -311,15 +339,69 @@ TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
   }
 }
 
+TEST_F(ConfigTest, TakesGoalsThatTheBoardCanStillMeet) {
+  const struct {
+    const char* sound;
+    const char* changed;
+  } cases[] = {
+      // Then the ice decides, with the score, whichever its layer.
+      {"1,2,3,0,0#1,0#2__888#888", "1,2,3,4,0#1,0#2__50#888"},
+      {"1,2,3,0,0#1,0#2__888#888", "1,2,3,4,0#1,0#2__888#50"},
+      {"#888__#__", "#72,73__#__"},
+      // The lock is placed and the shooter is not.
+      {"__888#888#888#40,41#888#888#888#888#888#888#888",
+       "__888#888#74#40,41#888#888#888#888#888#888#72~74"},
+      {"74__xxx", "74__0~7"},
+      // New candies enter a top that starts a portal, and ride it.
+      {"xxx__(12,57)&(30,75)", "0~7__(12,57)&(30,75)&(41,8)&(8,40)"},
+  };
+  for (const auto& [sound, changed] : cases) {
+    SCOPED_TRACE(changed);
+    play(2, replaced(kGoalLine, sound, changed));
+    const auto fault = Config::check(2, 2);
+    EXPECT_FALSE(fault) << fault->reason;
+  }
+}
+
+TEST(ConfigFile, NoFieldIsBlamedForAMissingLineOrAFileThatCannotBeRead) {
+  constexpr std::size_t kLongest = engine::AssetFolder::kLongestText;
+  const ScratchFolder folder;
+  const std::string line = kPlainLine + "\n";
+  folder.write("newdata_0.txt", line + std::string(kLongest - line.size(), '\n'));
+  folder.write("newdata_1.txt", line + std::string(kLongest - line.size() + 1, '\n'));
+  platform::HeadlessRig rig({.assetsFolder = folder.path()});
+  EXPECT_FALSE(Config::check(1, 1));
+
+  const struct {
+    int chapter;
+    int level;
+    const char* error;
+  } cases[] = {
+      {1, 2, "newdata_0.txt, line 2: the line is missing"},
+      {2, 1,
+       "newdata_1.txt, line 1: the file is too large: it may hold 4 MiB (4194304 bytes) at most"},
+      {3, 47, "newdata_2.txt, line 47: the file is missing"},
+  };
+  for (const auto& [chapter, level, error] : cases) {
+    rig.forgetWarnings();
+    Config::report(chapter, level, Config::check(chapter, level).value());
+    ASSERT_EQ(rig.warnings().size(), 1u);
+    EXPECT_TRUE(rig.warnings()[0].ends_with(error)) << rig.warnings()[0];
+  }
+}
+
 TEST_F(ConfigTest, RefusesAPortalThatACandyCanFallBackInto) {
   // Every cell but those of the fourth column.
   const std::string column = "0~2,4~11,13~20,22~29,31~38,40~47,49~56,58~65,67~74,76~80";
+  // The fifth column: a candy that comes out on 3 can reach 72 on its left only by sliding.
+  const std::string fifth = "4,13,22,31,40,49,58,67,76";
   const struct {
     std::string hidden;
     const char* portals;
     const char* walls;
     const char* loopsAt;
     std::map<int, const char*> obstacles{};
+    const char* closedTops = "xxx";
   } cases[] = {
       {"#", "(12,57)&(30,75)", "xxx", nullptr},
       {"#", "(75,30)", "xxx", "(75,30)"},
@@ -353,17 +435,46 @@ TEST_F(ConfigTest, RefusesAPortalThatACandyCanFallBackInto) {
       {"#", "(0,40)&(40,13)", "xxx", "(40,13)"},
       // Once a candy fills the exit in the corner, the next that lands on 21 falls on past it.
       {"1,2," + column.substr(4), "(75,3)&(21,0)", "xxx", "(75,3)"},
+      // A virus spreads, a shooter shoots one and a box jumps from a cell to its neighbour, over
+      // walls but never onto a portal or a hidden cell.
+      {fifth, "(72,3)", "xxx", nullptr},
+      {fifth, "(72,3)", "xxx", nullptr, {{BARRIER_VIRUS, "44"}}},
+      {fifth, "(72,3)", "xxx", nullptr, {{BARRIER_MOVEABLE, "44"}}},
+      {fifth, "(72,3)", "xxx", nullptr, {{BARRIER_VIRUS_SHOOTER, "44"}}},
+      {fifth, "(72,3)", "xxx", "(72,3)", {{BARRIER_VIRUS, "20"}}},
+      {fifth, "(72,3)", "xxx", "(72,3)", {{BARRIER_VIRUS_SHOOTER, "20"}}},
+      // The first two columns take candies only from the third, once a box has jumped into it.
+      {"0,1," + fifth, "(72,3)", "xxx", nullptr, {}, "9,10"},
+      {"0,1," + fifth, "(72,3)", "xxx", "(72,3)", {{BARRIER_MOVEABLE, "39"}}, "9,10"},
+      {"1,9," + fifth, "(72,3)", "xxx", nullptr, {{BARRIER_VIRUS, "0"}}},
+      {"4,13,22,31,49,58,67,76", "(72,3)", "xxx", "(72,3)", {{BARRIER_VIRUS, "41"}}},
+      {"4,13,22,31,49,58,67,76", "(72,3)&(40,80)", "xxx", nullptr, {{BARRIER_VIRUS, "41"}}},
+      {"#", "(72,3)", "[&3,12,21,30,39,48,57,66,75]", nullptr},
+      {"#", "(72,3)", "[&3,12,21,30,39,48,57,66,75]", "(72,3)", {{BARRIER_VIRUS, "40"}}},
+      // Below a hidden cell, a top that is closed or is only an entrance lets the cells under it
+      // take slides: no new candy is falling into them.
+      {"0", "(72,1)", "xxx", nullptr},
+      {"0", "(72,1)&(9,8)", "xxx", "(72,1)"},
+      {"0", "(72,1)", "xxx", "(72,1)", {}, "9"},
+      // A top that is only an exit takes a slide once its entrance is barred.
+      {allBut({1, 9, 18, 27, 36, 45, 54, 63, 72, 20}), "(72,1)&(20,9)", "xxx", nullptr},
+      {allBut({1, 9, 18, 27, 36, 45, 54, 63, 72, 20}),
+       "(72,1)&(20,9)",
+       "xxx",
+       "(72,1)",
+       {{BARRIER_LOCK, "20"}}},
   };
-  for (const auto& [hidden, portals, walls, loopsAt, obstacles] : cases) {
+  for (const auto& [hidden, portals, walls, loopsAt, obstacles, closedTops] : cases) {
     std::string groups;
     for (int code = 0; code <= BARRIER_VIRUS_SHOOTER; ++code) {
       const auto listed = obstacles.find(code);
       groups +=
           (code > 0 ? "#" : "") + std::string(listed == obstacles.end() ? "888" : listed->second);
     }
-    SCOPED_TRACE(std::string(portals) + " " + walls + " " + groups + " " + hidden);
-    play(2, "20#0,0#0#9,0,0,0,0#0,0#0__" + groups + "__" + hidden + "__Color5__xxx__xxx__" +
-                portals + "__" + walls + "__xxx");
+    SCOPED_TRACE(std::string(portals) + " " + walls + " " + groups + " " + hidden + " " +
+                 closedTops);
+    play(2, "20#0,0#0#9,0,0,0,0#0,0#0__" + groups + "__" + hidden + "__Color5__xxx__" + closedTops +
+                "__" + portals + "__" + walls + "__xxx");
     const auto fault = Config::check(2, 2);
     if (!loopsAt) {
       EXPECT_FALSE(fault) << fault->reason;

@@ -1,5 +1,6 @@
 #include "support/DrawnLevel.h"
 
+#include <algorithm>
 #include <numeric>
 
 using autoplay::BoardView;
@@ -49,6 +50,20 @@ std::string obstacles(const BoardView& board) {
   return join(groups, "#") + "#888#888";
 }
 
+/// Every cell but the top of the rightmost column that the board shows.
+std::string allButTheLastTop(const BoardView& board) {
+  for (int column = kBoardSide - 1; column >= 0; --column) {
+    for (int cell = column; cell < kCellCount; cell += kBoardSide) {
+      if (!board.tiles[cell].shown) continue;
+      std::vector<std::string> ranges;
+      if (cell > 0) ranges.push_back("0~" + std::to_string(cell - 1));
+      if (cell < kCellCount - 1) ranges.push_back(std::to_string(cell + 1) + "~80");
+      return join(ranges, ",");
+    }
+  }
+  return "xxx";
+}
+
 }  // namespace
 
 int DrawnLevel::indexOf(At at) const {
@@ -78,7 +93,10 @@ std::string DrawnLevel::line() const {
       join({std::to_string(limit), numbers(std::array<int, 2>{playMode, goalMode}), "0",
             numbers(colorGoals), numbers(fruitGoals), std::to_string(creamGoal)},
            "#");
-  const char* closedTops = !refills ? "0~80" : hasSpareRow() ? "72~80" : "xxx";
+  const bool asksForFruit = std::ranges::any_of(fruitGoals, [](int count) { return count > 0; });
+  const std::string closedTops = refills        ? hasSpareRow() ? "72~80" : "xxx"
+                                 : asksForFruit ? allButTheLastTop(drawn)
+                                                : "0~80";
   const auto isHidden = [](const Tile& tile) { return !tile.shown; };
   return join(
       {goals, obstacles(drawn), cellsWhere(drawn, isHidden, "#"), "Color" + std::to_string(colors),

@@ -23,7 +23,8 @@ struct DrawnLevel {
   Sketch rows;
   /// Entrance and exit.
   std::vector<std::pair<At, At>> portals{};
-  /// Without it every top is closed, so that no unknown candy comes in.
+  /// Without it every top is closed, so that no unknown candy comes in; but for the top of the
+  /// rightmost column on a level that asks for fruit, which could not be played without one.
   bool refills = false;
   /// Under a drawing of at most seven rows, the board's bottom row is "GGPG#GGPG": the left four
   /// are for TestBoard::pass, and the right four keep the board from being shuffled.
