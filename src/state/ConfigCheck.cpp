@@ -470,6 +470,11 @@ Problem checkGoalsCanBeMet(const Placed& placed) {
   }
   const std::vector<int> fruit = placed.segment(SEGMENT_FRUIT);
   if (fruit[0] > 0 || fruit[1] > 0) {
+    // The colours are the level's goal kind then, and fruit enters only a level of fruit.
+    if (std::ranges::any_of(colors, [](int count) { return count > 0; })) {
+      return "segment 4: fruit is asked for beside colours, but fruit enters only where no colour "
+             "is asked for";
+    }
     const std::vector<int> exits = placed.fruitExits();
     if (exits.empty()) return "segment 4: fruit is asked for, but no fruit exit is on the board";
     // A shooter never goes.

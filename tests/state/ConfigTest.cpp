@@ -23,7 +23,7 @@ const std::string kFullLine =
     "Color4__72~74__4__(12,57)&(30,75)__[10,11,10&20]__(40,15)";
 /// Without ice, so that every goal counts; each can just be met.
 const std::string kGoalLine =
-    "30#0,0#0#1,2,3,0,0#1,0#2__888#888#888#40,41#888#888#888#888#888#888#888__#__Color3__72~74__"
+    "30#0,0#0#0,0,0,0,0#1,0#2__888#888#888#40,41#888#888#888#888#888#888#888__#__Color3__72~74__"
     "xxx__(12,57)&(30,75)__xxx__xxx";
 
 Ints flat(const Points& points) {
@@ -284,9 +284,12 @@ TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
        "newdata_1.txt, line 2, field 3 (colours): \"Col\\x00or4\" is not a colour count"},
       {kFullLine, "Color4", "Col\tor4\x7f",
        "newdata_1.txt, line 2, field 3 (colours): \"Col\\x09or4\\x7f\" is not a colour count"},
-      {kGoalLine, "1,2,3,0,0", "1,2,3,4,0",
+      {kGoalLine, "#0,0,0,0,0#1,0#", "#1,2,3,4,0#0,0#",
        "newdata_1.txt, line 2, field 0 (goals): segment 3: colour 3 is asked for, but a level of 3 "
        "colours deals none"},
+      {kGoalLine, "#0,0,0,0,0#1,0#", "#0,4,0,0,0#1,0#",
+       "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for beside colours, but "
+       "fruit enters only where no colour is asked for"},
       {kGoalLine, "72~74", "xxx",
        "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for, but no fruit exit "
        "is on the board"},
@@ -295,8 +298,7 @@ TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
        "is on the board"},
       {kGoalLine, "#888__#__", "#72~74__#__",
        "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for, but a shooter "
-       "stands "
-       "on every fruit exit"},
+       "stands on every fruit exit"},
       {kGoalLine, "74__xxx", "74__0~8",
        "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for, but no top takes "
        "new candies"},
@@ -345,8 +347,8 @@ TEST_F(ConfigTest, TakesGoalsThatTheBoardCanStillMeet) {
     const char* changed;
   } cases[] = {
       // Then the ice decides, with the score, whichever its layer.
-      {"1,2,3,0,0#1,0#2__888#888", "1,2,3,4,0#1,0#2__50#888"},
-      {"1,2,3,0,0#1,0#2__888#888", "1,2,3,4,0#1,0#2__888#50"},
+      {"0,0,0,0,0#1,0#2__888#888", "1,2,3,4,0#1,0#2__50#888"},
+      {"0,0,0,0,0#1,0#2__888#888", "1,2,3,4,0#1,0#2__888#50"},
       {"#888__#__", "#72,73__#__"},
       // The lock is placed and the shooter is not.
       {"__888#888#888#40,41#888#888#888#888#888#888#888",
