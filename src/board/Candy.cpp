@@ -180,8 +180,10 @@ void Candy::touchScaleAction() {
   run(act::sequence(act::scaleTo(0.1f, baseScale * 1.1f), act::scaleTo(0.1f, baseScale)));
 }
 
+// Between the full size and a fifth more, whatever size a touch's press or bounce has left it at.
 void Candy::makeScaleAction() {
-  run(act::forever(act::sequence(act::scaleTo(0.5f, scale() * 1.2f), act::scaleTo(0.5f, scale()))),
+  run(act::forever(
+          act::sequence(act::scaleTo(0.5f, baseScale * 1.2f), act::scaleTo(0.5f, baseScale))),
       kPulseTag);
 }
 

@@ -10,7 +10,8 @@ Layer::Layer() { setContentSize(stage().windowSize()); }
 void Layer::enableTouches() {
   listenToTouches({.began = [this](Vec2 location) { return onTouchBegan(location); },
                    .moved = [this](Vec2 location) { onTouchMoved(location); },
-                   .ended = [this](Vec2 location) { onTouchEnded(location); }});
+                   .ended = [this](Vec2 location) { onTouchEnded(location); },
+                   .cancelled = [this] { onTouchCancelled(); }});
 }
 
 void Layer::enableBackKey() {

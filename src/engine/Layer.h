@@ -11,7 +11,7 @@ class Layer : public Node {
   static Layer* create() { return engine::create<Layer>(); }
 
  protected:
-  /// Routes touches to the three handlers below, swallowing those that are claimed.
+  /// Routes touches to the four handlers below, swallowing those that are claimed.
   void enableTouches();
   /// Routes the back key to `onKeyReleased`.
   void enableBackKey();
@@ -19,6 +19,8 @@ class Layer : public Node {
   virtual bool onTouchBegan(Vec2 /*location*/) { return false; }
   virtual void onTouchMoved(Vec2 /*location*/) {}
   virtual void onTouchEnded(Vec2 /*location*/) {}
+  /// A claimed touch that the system took away.
+  virtual void onTouchCancelled() {}
   virtual void onKeyReleased() {}
 };
 

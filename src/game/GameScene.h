@@ -199,6 +199,7 @@ class GameScene : public Layer {
   bool onTouchBegan(Vec2 location) override;
   void onTouchMoved(Vec2 location) override;
   void onTouchEnded(Vec2 location) override;
+  void onTouchCancelled() override;
 
   // GameScenePause.cpp
   void onKeyReleased() override;

@@ -60,6 +60,11 @@ void GameScene::onTouchEnded(Vec2 /*location*/) {
   touchState = TouchState::None;
 }
 
+// Only the press's look goes: what it picked stays picked until the next touch ends.
+void GameScene::onTouchCancelled() {
+  if (touchState == TouchState::OnCandy) candyStart->setScale(candyStart->baseScale);
+}
+
 void GameScene::bumpPair(Direction direction) {
   const bool across = direction == Direction::Right || direction == Direction::Left;
   const auto bump = across ? &Candy::doAciton : &Candy::doAcitonVertical;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/Application.h"
 #include "support/TestBoard.h"
 
 namespace {
@@ -37,6 +38,27 @@ TEST(Touch, ASwapThatCannotBeOrDoesNothingIsFree) {
     EXPECT_EQ(board.picture(), Sketch{row});
     EXPECT_EQ(Flag::FLAG_GAME_MOVE_TIME, 10);
     EXPECT_EQ(board.game.audio.timesPlayed("msc_unswap.ogg"), slidesBack);
+  }
+}
+
+TEST(Touch, APressThatTheSystemCancelsGivesItsCandyItsSizeBack) {
+  for (const bool inBackground : {false, true}) {
+    SCOPED_TRACE(inBackground ? "in the background" : "cancelled");
+    TestBoard board({.rows = {"R B R R"}});
+    const Candy* pressed = board.candy({1, 0});
+    engine::stage().touchBegan(pressed->position());
+    board.step();
+    EXPECT_NEAR(pressed->scale() / pressed->baseScale, 0.9, 0.001);
+    if (inBackground) {
+      engine::Application::instance()->onEnterBackground();
+      board.step();
+      engine::Application::instance()->onEnterForeground();
+    } else {
+      engine::stage().touchCancelled();
+    }
+    board.step();
+    EXPECT_EQ(pressed->scale(), pressed->baseScale);
+    board.settle();
   }
 }
 

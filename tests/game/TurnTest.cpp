@@ -62,6 +62,48 @@ TEST(Hint, PulsesAMoveAfter200IdleFramesUntilATouch) {
   EXPECT_EQ(1 + board.stepUntil(pulses), 200);
 }
 
+TEST(Hint, PulsesFromFullSizeThoughATouchIsStillBouncingItsCandy) {
+  // A drag that asks for no swap leaves the hint's count running, and so does a touch that begins
+  // after one that the system cancelled: the candy it picked stays picked, and that touch's drag
+  // bounces it. The bounce lasts 12 frames.
+  for (const bool afterCancel : {false, true}) {
+    for (const int bouncedFor : {2, 5, 8, 11}) {
+      SCOPED_TRACE(testing::Message() << (afterCancel ? "after a cancel, " : "") << bouncedFor);
+      TestBoard board({.rows = {"R R B R"}});
+      Candy* hinted = board.candy({3, 0});
+      Vec2 finger = hinted->position();
+      engine::stage().touchBegan(finger);
+      int idle = 0;
+      if (afterCancel) {
+        board.step();
+        ++idle;
+        engine::stage().touchCancelled();
+        finger = board.cube({0, 0})->position();
+        engine::stage().touchBegan(finger);
+      }
+      // The hint comes in the 200th frame after the press.
+      board.step(200 - bouncedFor - idle);
+      // Up from the top row, where there is nothing to swap with.
+      engine::stage().touchMoved(finger + Vec2{0, Flag::Len});
+      board.step(bouncedFor + 60);
+
+      float smallest = 2;
+      float largest = 0;
+      for (int frame = 0; frame < 60; ++frame) {
+        board.step();
+        smallest = std::min(smallest, hinted->scale() / hinted->baseScale);
+        largest = std::max(largest, hinted->scale() / hinted->baseScale);
+      }
+      EXPECT_NEAR(smallest, 1, 0.01);
+      EXPECT_NEAR(largest, 1.2, 0.01);
+      engine::stage().touchEnded(finger);
+      board.step();
+      EXPECT_EQ(hinted->scale(), hinted->baseScale);
+      board.settle();
+    }
+  }
+}
+
 TEST(Shuffle, EndsThoughItsCandiesAreCrushedAsTheyArrive) {
   int crushedByShuffles = 0;
   for (int seed = 1; seed <= 8; ++seed) {
