@@ -77,7 +77,7 @@ def title_bars():
 
 def _score_goal():
     """The goal panel's icon of a level that asks only for points: a prize rosette, drawn at the size
-    of a cell as the other goals' icons are. Not a star, which a yellow candy is."""
+    of a cell as the other goals' icons are. Not a star alone, which a yellow candy is."""
     tails = "".join(paint.jelly(shapes.polygon([(46 + 8 * side, 52), (46 + 26 * side, 56), (50 + 36 * side, 94),
                                                 (50 + 21 * side, 87), (50 + 14 * side, 97)], (3, 1)), PINK, 3)
                     for side in (-1, 1))

@@ -4,7 +4,7 @@
 
 #include "state/Flag.h"
 
-/// One thing that the level asks the player to collect.
+/// One thing that the level asks the player to collect, or the points that it asks for.
 struct Goal {
   /// A frame of the sheets.
   const char* icon;

@@ -2,7 +2,7 @@
 
 #include "game/GoalPanel.h"
 
-/// The goal panel of a level that asks for ice, or for nothing but a score.
+/// The goal panel of a level that asks for ice.
 class LableForBrick : public GoalPanelOf<LableForBrick> {
  public:
   static constexpr GoalPanelStyle kStyle{

@@ -110,6 +110,10 @@ TEST(Autoplay, TheCarefulPlayerPlaysForTheGoal) {
     bool takesBottom;
   } cases[] = {
       {"the score", {"G G P G", "#", "#", "R R B R"}, TARGET_SCORE, false},
+      {"the score, beside cream that it does not ask for",
+       {"G G P G", "#", "1", "R R B R"},
+       TARGET_SCORE,
+       false},
       {"ice", {"G G P G", "#", "#", "R_ R B R"}, TARGET_BRICK, true},
       {"cream", {"G G P G", "#", "1 1", "R R B R"}, TARGET_CREAM, true},
       {"fruit", {"G G P G", "#", "F", "Rv R B R"}, TARGET_FRUIT, true},

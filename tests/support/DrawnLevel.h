@@ -24,7 +24,7 @@ struct DrawnLevel {
   /// Entrance and exit.
   std::vector<std::pair<At, At>> portals{};
   /// Without it every top is closed, so that no unknown candy comes in; but for the top of the
-  /// rightmost column on a level that asks for fruit, which could not be played without one.
+  /// rightmost column on a level that asks for fruit, which the game refuses without an open top.
   bool refills = false;
   /// Under a drawing of at most seven rows, the board's bottom row is "GGPG#GGPG": the left four
   /// are for TestBoard::pass, and the right four keep the board from being shuffled.
