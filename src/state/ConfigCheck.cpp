@@ -285,12 +285,10 @@ class Placed {
 
   /// Each counts once toward the goal, whatever its layers. A lock placed before it takes its cell.
   int creams() const {
-    std::bitset<kCellCount> creams, locks;
-    for (const int cell : group(BARRIER_LOCK)) locks.set(cell);
-    for (int code = BARRIER_CREAM1; code <= BARRIER_CREAM5; ++code) {
-      for (const int cell : group(code)) creams.set(cell, isShown(cell) && !locks.test(cell));
-    }
-    return static_cast<int>(creams.count());
+    return static_cast<int>(
+        std::ranges::count_if(barriers_, [](std::optional<BarrierType> barrier) {
+          return barrier && *barrier >= BARRIER_CREAM1 && *barrier <= BARRIER_CREAM5;
+        }));
   }
 
   /// The numbers of a segment of the goals.
@@ -327,10 +325,7 @@ class Falls {
       entranceOf_.emplace(static_cast<int>(portal.y), static_cast<int>(portal.x));
     }
 
-    for (int cell = 0; cell < kCellCount; ++cell) {
-      mayBeBarred_.set(cell, placed.isBarred(cell));
-      shooters_.set(cell, placed.hasShooter(cell));
-    }
+    for (int cell = 0; cell < kCellCount; ++cell) mayBeBarred_.set(cell, placed.isBarred(cell));
     markWhereVirusesAndBoxesGo();
   }
 
@@ -338,7 +333,7 @@ class Falls {
   /// portals it lands on, or falling on past one whose exit is busy; straight down; or down a side
   /// where the walls leave a way, into a cell that does not wait for a candy from above.
   bool fallsBackInto(int entrance, int exit) const {
-    if (shooters_.test(exit)) return false;
+    if (placed_.hasShooter(exit)) return false;
     std::bitset<kCellCount> reached;
     std::vector<int> waiting{exit};
     reached.set(exit);
@@ -372,7 +367,7 @@ class Falls {
       waiting.pop_back();
       for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
         const auto next = beside(cell, dx, dy);
-        if (!next || reached.test(*next) || !placed_.isShown(*next) || shooters_.test(*next) ||
+        if (!next || reached.test(*next) || !placed_.isShown(*next) || placed_.hasShooter(*next) ||
             isPortal(*next)) {
           continue;
         }
@@ -386,7 +381,7 @@ class Falls {
   std::vector<int> fallsFrom(int cell) const {
     std::vector<int> next;
     const auto exit = exitOf_.find(cell);
-    if (exit != exitOf_.end() && !shooters_.test(exit->second)) next.push_back(exit->second);
+    if (exit != exitOf_.end() && !placed_.hasShooter(exit->second)) next.push_back(exit->second);
     const auto below = beside(cell, 0, 1);
     if (below && takesFalls(*below) && !isWalled(cell, *below)) next.push_back(*below);
     for (const int side : {-1, 1}) {
@@ -402,7 +397,7 @@ class Falls {
   /// A cell that is only an exit takes candies from its portal alone, unless its entrance is
   /// barred.
   bool takesFalls(int cell) const {
-    if (!placed_.isShown(cell) || shooters_.test(cell)) return false;
+    if (!placed_.isShown(cell) || placed_.hasShooter(cell)) return false;
     return !isOnlyExit(cell) || mayBeBarred_.test(entranceOf_.at(cell));
   }
 
@@ -454,7 +449,6 @@ class Falls {
   std::bitset<kCellCount> closedTops_;
   std::map<int, int> exitOf_;
   std::map<int, int> entranceOf_;
-  std::bitset<kCellCount> shooters_;
   std::bitset<kCellCount> mayBeBarred_;
 };
 
