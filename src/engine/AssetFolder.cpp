@@ -4,6 +4,16 @@
 #include <fstream>
 
 namespace engine {
+namespace {
+
+std::optional<std::uintmax_t> sizeOf(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
+  return size;
+}
+
+}  // namespace
 
 std::optional<std::filesystem::path> AssetFolder::find(std::string_view file) const {
   const std::filesystem::path name(file);
@@ -15,18 +25,15 @@ std::optional<std::filesystem::path> AssetFolder::find(std::string_view file) co
 
 std::optional<std::uintmax_t> AssetFolder::length(std::string_view file) const {
   const auto path = find(file);
-  if (!path) return std::nullopt;
-  std::error_code error;
-  const std::uintmax_t length = std::filesystem::file_size(*path, error);
-  if (error) return std::nullopt;
-  return length;
+  return path ? sizeOf(*path) : std::nullopt;
 }
 
 std::optional<std::string> AssetFolder::readText(std::string_view file) const {
-  const auto size = length(file);
+  const auto path = find(file);
+  const auto size = path ? sizeOf(*path) : std::nullopt;
   if (!size || *size > kLongestText) return std::nullopt;
   std::string text(*size, '\0');
-  std::ifstream stream(root_ / file, std::ios::binary);
+  std::ifstream stream(*path, std::ios::binary);
   if (!stream.read(text.data(), static_cast<std::streamsize>(*size))) return std::nullopt;
   return text;
 }
