@@ -60,9 +60,11 @@ void GameScene::onTouchEnded(Vec2 /*location*/) {
   touchState = TouchState::None;
 }
 
-// Only the press's look goes: what it picked stays picked until the next touch ends.
+// A touch that the system takes away leaves nothing picked, so that the next touch picks the candy
+// under it; a swap that it has already asked for still goes ahead.
 void GameScene::onTouchCancelled() {
   if (touchState == TouchState::OnCandy) candyStart->setScale(candyStart->baseScale);
+  touchState = TouchState::None;
 }
 
 void GameScene::bumpPair(Direction direction) {

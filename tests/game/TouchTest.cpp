@@ -62,6 +62,35 @@ TEST(Touch, APressThatTheSystemCancelsGivesItsCandyItsSizeBack) {
   }
 }
 
+TEST(Touch, ATouchAfterOneThatTheSystemCancelledSwapsTheCandyUnderIt) {
+  // What the cancelled touch had done: a press, a drag that asked for a swap, a drag off the board.
+  const struct {
+    const char* name;
+    std::optional<Drag> dragged;
+    int movesSpent;
+  } cases[] = {{"pressed", {}, 0},
+               {"swapped", Drag{{0, 1}, Right}, 1},
+               {"off the board", Drag{{3, 1}, Right}, 0}};
+  for (const auto& [name, dragged, movesSpent] : cases) {
+    SCOPED_TRACE(name);
+    TestBoard board({.rows = {"R B R R", "G Y G G"}});
+    const Vec2 finger = board.cube(dragged ? dragged->from : At{3, 0})->position();
+    engine::stage().touchBegan(finger);
+    board.step();
+    if (dragged) {
+      engine::stage().touchMoved(finger + Vec2{Flag::Len, 0});
+      board.step();
+    }
+    engine::stage().touchCancelled();
+    board.settle();
+    EXPECT_EQ(Flag::FLAG_GAME_MOVE_TIME, 10 - movesSpent);
+
+    board.play({{0, 0}, Right});
+    EXPECT_EQ(board.sign({0, 0}), "Y");
+    EXPECT_EQ(Flag::FLAG_GAME_MOVE_TIME, 9 - movesSpent);
+  }
+}
+
 TEST(Touch, NoSwapIsTakenBeforeTheLastOneHasItsVerdict) {
   for (const char* row : {"R B Y Y # R^ P", "R B Y Y # V P", "R B Y Y # P@1", "R B Y Y"}) {
     SCOPED_TRACE(row);

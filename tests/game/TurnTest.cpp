@@ -63,26 +63,23 @@ TEST(Hint, PulsesAMoveAfter200IdleFramesUntilATouch) {
 }
 
 TEST(Hint, PulsesFromFullSizeThoughATouchIsStillBouncingItsCandy) {
-  // A drag that asks for no swap leaves the hint's count running, and so does a touch that begins
-  // after one that the system cancelled: the candy it picked stays picked, and that touch's drag
-  // bounces it. The bounce lasts 12 frames.
+  // A drag that asks for no swap leaves the hint's count running from the press. A touch that
+  // begins after one that the system cancelled presses its candy afresh. The bounce lasts 12
+  // frames.
   for (const bool afterCancel : {false, true}) {
     for (const int bouncedFor : {2, 5, 8, 11}) {
       SCOPED_TRACE(testing::Message() << (afterCancel ? "after a cancel, " : "") << bouncedFor);
       TestBoard board({.rows = {"R R B R"}});
       Candy* hinted = board.candy({3, 0});
-      Vec2 finger = hinted->position();
+      const Vec2 finger = hinted->position();
       engine::stage().touchBegan(finger);
-      int idle = 0;
       if (afterCancel) {
         board.step();
-        ++idle;
         engine::stage().touchCancelled();
-        finger = board.cube({0, 0})->position();
         engine::stage().touchBegan(finger);
       }
       // The hint comes in the 200th frame after the press.
-      board.step(200 - bouncedFor - idle);
+      board.step(200 - bouncedFor);
       // Up from the top row, where there is nothing to swap with.
       engine::stage().touchMoved(finger + Vec2{0, Flag::Len});
       board.step(bouncedFor + 60);
