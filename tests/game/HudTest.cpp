@@ -89,6 +89,29 @@ TEST(Hud, AScoreLevelTicksItsGoalOnlyWhenReached) {
   EXPECT_THAT(screen::picturesIn(panel), ElementsAre("goal_score.png", "bingo.png"));
 }
 
+TEST(Hud, AGoalMetExactlyShowsTheTick) {
+  // The swap crushes the top row's three reds.
+  const struct {
+    const char* name;
+    DrawnLevel level;
+  } cases[] = {
+      {"three reds of three", {.rows = {"R R B", "B Y R"}, .colorGoals = {3}}},
+      {"the only ice", {.rows = {"R_ R B", "B Y R"}}},
+      {"the last hit on the only cream", {.rows = {"R R B 1", "B Y R #"}, .creamGoal = 1}},
+  };
+  for (const auto& [name, level] : cases) {
+    SCOPED_TRACE(name);
+    TestBoard board(level);
+    const Node* panel = inTitleBar<GoalPanel>();
+    ASSERT_THAT(screen::textsIn(panel), ElementsAre(testing::Not("0")));
+
+    board.play({{2, 0}, Up});
+    board.step();
+    EXPECT_THAT(screen::textsIn(panel), IsEmpty());
+    EXPECT_EQ(screen::picturesIn(panel).back(), "bingo.png");
+  }
+}
+
 TEST(Hud, SpreadsTheColourGoalsOverThePanel) {
   const struct {
     std::array<int, kColorCount> goals;
