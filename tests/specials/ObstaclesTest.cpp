@@ -61,6 +61,8 @@ TEST(Viruses, SpreadOncePerMove) {
       {"from a shooter when no virus is left", "S R B", "S V B"},
       {"not from a shooter while one is", "S R # V", "S R # V"},
       {"not after the last move", "V R", "V R", 1},
+      // The box's jump frees a line beside the virus that has just been born.
+      {"taking no hit while it is born", "V Y R R! R^ B", "V V . R . ?^"},
   };
   for (const auto& [name, before, after, limit] : cases) {
     SCOPED_TRACE(name);
