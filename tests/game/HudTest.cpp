@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "game/HudNumber.h"
 #include "game/LabelMoveTime.h"
 #include "game/LabelScore.h"
 #include "game/LableFloat.h"
 #include "game/LableForCandy.h"
 #include "game/LableForScore.h"
+#include "game/LableTarget.h"
 #include "support/Screen.h"
 #include "support/TestBoard.h"
 
@@ -109,6 +111,34 @@ TEST(Hud, AGoalMetExactlyShowsTheTick) {
     board.step();
     EXPECT_THAT(screen::textsIn(panel), IsEmpty());
     EXPECT_EQ(screen::picturesIn(panel).back(), "bingo.png");
+  }
+}
+
+TEST(Hud, FiveDigitsOfAScoreStandClearOfTheIconInsideThePanel) {
+  const auto inWindow = [](const Node* node) {
+    const Size size = node->contentSize();
+    return engine::Rect::around({node->toWindow({}), node->toWindow({size.width, 0}),
+                                 node->toWindow({0, size.height}),
+                                 node->toWindow({size.width, size.height})});
+  };
+  for (const Size screen : {Size{480, 800}, Size{480, 640}}) {
+    SCOPED_TRACE(screen.height);
+    // The most that a board of 81 candies asks for.
+    TestBoard board(
+        {.rows = {"R B"}, .goalMode = GOAL_SCORE, .scoreGoal = 16200, .screenSize = screen});
+    Flag::FLAG_UPDATE_TARGET = true;
+    board.step();
+    const Node* panel = inTitleBar<LableForScore>();
+    ASSERT_THAT(screen::textsIn(panel), ElementsAre("16200"));
+    const engine::Rect around = inWindow(panel);
+    const engine::Rect icon = inWindow(screen::find("goal_score.png"));
+    const auto label = std::ranges::find_if(panel->children(), [](Node* child) {
+      return dynamic_cast<LableTarget*>(child) != nullptr;
+    });
+    ASSERT_NE(label, panel->children().end());
+    const engine::Rect count = inWindow((*label)->childWithTag(kNumberTextTag));
+    EXPECT_GE(count.origin.x, icon.origin.x + icon.size.width);
+    EXPECT_LE(count.origin.x + count.size.width, around.origin.x + around.size.width);
   }
 }
 
