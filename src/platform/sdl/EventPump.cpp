@@ -34,7 +34,9 @@ void EventPump::handle(const SDL_Event& event) {
     // SDL reports the first finger as the left mouse button.
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) handleMouse(event);
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      if (event.type == SDL_MOUSEBUTTONUP) releaseMissed_ = false;
+      handleMouse(event);
       break;
     case SDL_MOUSEMOTION:
       handleMouse(event);
@@ -63,7 +65,7 @@ void EventPump::handleMouse(const SDL_Event& event) {
 
   if (!touching_) {
     // A touch cannot begin on the bars, but it may stray there.
-    touching_ = event.type == SDL_MOUSEBUTTONDOWN &&
+    touching_ = (event.type == SDL_MOUSEBUTTONDOWN || isMissedPress(event)) &&
                 engine::Rect{{}, stage_.windowSize()}.contains(location);
     if (touching_) stage_.touchBegan(location);
   } else if (event.type == SDL_MOUSEMOTION) {
@@ -74,10 +76,16 @@ void EventPump::handleMouse(const SDL_Event& event) {
   }
 }
 
+bool EventPump::isMissedPress(const SDL_Event& event) const {
+  return releaseMissed_ && event.type == SDL_MOUSEMOTION &&
+         (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+}
+
 void EventPump::setInBackground(bool inBackground) {
   if (inBackground == inBackground_) return;
   inBackground_ = inBackground;
   if (inBackground) {
+    releaseMissed_ = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
     if (touching_) stage_.touchCancelled();
     touching_ = false;
     application_.onEnterBackground();

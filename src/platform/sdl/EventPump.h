@@ -31,12 +31,17 @@ class EventPump {
  private:
   void handle(const SDL_Event& event);
   void handleMouse(const SDL_Event& event);
+  /// A motion with the button held, which stands for the press that SDL dropped.
+  bool isMissedPress(const SDL_Event& event) const;
   void setInBackground(bool inBackground);
 
   const SdlDisplay& display_;
   engine::Stage& stage_;
   engine::Application& application_;
   bool touching_ = false;
+  /// The button was held when the window went away. A minimised window hears no release, and
+  /// until SDL has heard one it drops every press of that button, as if it were still held.
+  bool releaseMissed_ = false;
   bool inBackground_ = false;
   bool closed_ = false;
 };
