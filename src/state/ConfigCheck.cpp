@@ -60,14 +60,15 @@ constexpr std::array<const char*, FIELD_COUNT> kFieldNames{
     "closed tops", "portals",   "walls",        "bomb timers",
 };
 
-/// The start of `text`, with what cannot be printed written as "\x00": a log line is a C string.
+/// The start of `text`, with each byte that is not printable ASCII written as "\xff": a log line is
+/// a C string, and the error must tell which byte is wrong whatever the file's encoding.
 std::string quote(std::string_view text) {
   constexpr std::size_t kLongestQuote = 24;
   constexpr char kHexDigits[] = "0123456789abcdef";
   std::string quoted = "\"";
   for (const char character : text.substr(0, kLongestQuote)) {
     const auto byte = static_cast<unsigned char>(character);
-    if (byte < ' ' || byte == 0x7f) {
+    if (byte < ' ' || byte > '~') {
       quoted += {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xf]};
     } else {
       quoted += character;

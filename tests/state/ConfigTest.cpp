@@ -284,6 +284,10 @@ TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
        "newdata_1.txt, line 2, field 3 (colours): \"Col\\x00or4\" is not a colour count"},
       {kFullLine, "Color4", "Col\tor4\x7f",
        "newdata_1.txt, line 2, field 3 (colours): \"Col\\x09or4\\x7f\" is not a colour count"},
+      {kFullLine, "Color4", "Col or~4\x80\xff",
+       "newdata_1.txt, line 2, field 3 (colours): \"Col or~4\\x80\\xff\" is not a colour count"},
+      {kFullLine, "Color4", "Color\xff"s + "5",
+       "newdata_1.txt, line 2, field 3 (colours): \"\\xff5\" is not a number"},
       {kGoalLine, "#0,0,0,0,0#1,0#", "#1,2,3,4,0#0,0#",
        "newdata_1.txt, line 2, field 0 (goals): segment 3: colour 3 is asked for, but a level of 3 "
        "colours deals none"},
