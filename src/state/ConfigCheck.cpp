@@ -60,14 +60,15 @@ constexpr std::array<const char*, FIELD_COUNT> kFieldNames{
     "closed tops", "portals",   "walls",        "bomb timers",
 };
 
-/// The start of `text`, with what cannot be printed written as "\x00": a log line is a C string.
+/// The start of `text`, with each byte that is not printable ASCII written as "\xff": a log line is
+/// a C string, and the error must tell which byte is wrong whatever the file's encoding.
 std::string quote(std::string_view text) {
   constexpr std::size_t kLongestQuote = 24;
   constexpr char kHexDigits[] = "0123456789abcdef";
   std::string quoted = "\"";
   for (const char character : text.substr(0, kLongestQuote)) {
     const auto byte = static_cast<unsigned char>(character);
-    if (byte < ' ' || byte == 0x7f) {
+    if (byte < ' ' || byte > '~') {
       quoted += {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xf]};
     } else {
       quoted += character;
@@ -263,26 +264,6 @@ class Placed {
     return cells;
   }
 
-  /// Whether new candies, and with them fruit, enter some column: at a top that is not closed,
-  /// holds no shooter and is not only the exit of a portal, which alone feeds it.
-  bool hasOpenTop() const {
-    std::bitset<kCellCount> closed, entrances, exits;
-    for (const int cell : Config::getDisTopList(chapter_, level_)) closed.set(cell);
-    for (const Vec2 portal : Config::getChuanList(chapter_, level_)) {
-      entrances.set(static_cast<std::size_t>(portal.x));
-      exits.set(static_cast<std::size_t>(portal.y));
-    }
-    for (int column = 0; column < kBoardSide; ++column) {
-      int top = column;
-      while (top < kCellCount && !isShown(top)) top += kBoardSide;
-      if (top < kCellCount && !closed.test(top) && !hasShooter(top) &&
-          (entrances.test(top) || !exits.test(top))) {
-        return true;
-      }
-    }
-    return false;
-  }
-
   /// Each counts once toward the goal, whatever its layers. A lock placed before it takes its cell.
   int creams() const {
     return static_cast<int>(
@@ -310,8 +291,9 @@ class Placed {
   std::array<std::optional<BarrierType>, kCellCount> barriers_{};
 };
 
-/// Where gravity can take a candy, as the fall does it, with each obstacle standing or gone as
-/// suits the candy, and viruses and boxes wherever they can come to stand. A shooter never goes.
+/// Where gravity can take a candy, as the fall does it, and where fruit can go, with each obstacle
+/// standing or gone as suits the candy, and viruses and boxes wherever they can come to stand. A
+/// shooter never goes.
 class Falls {
  public:
   Falls(int chapter, int level, const Placed& placed) : placed_(placed) {
@@ -334,48 +316,85 @@ class Falls {
   /// where the walls leave a way, into a cell that does not wait for a candy from above.
   bool fallsBackInto(int entrance, int exit) const {
     if (placed_.hasShooter(exit)) return false;
-    std::bitset<kCellCount> reached;
-    std::vector<int> waiting{exit};
-    reached.set(exit);
-    while (!waiting.empty()) {
-      const int cell = waiting.back();
-      waiting.pop_back();
-      for (const int next : fallsFrom(cell)) {
-        if (next == entrance) return true;
-        if (reached.test(next)) continue;
-        reached.set(next);
-        waiting.push_back(next);
+    return spread({exit}, [this](int cell) { return fallsFrom(cell); }).test(entrance);
+  }
+
+  /// The tops where new candies, and with them fruit, enter: the top cell of a column that is not
+  /// closed, holds no shooter and is not only the exit of a portal, which alone feeds it.
+  std::vector<int> entries() const {
+    std::vector<int> tops;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      if (placed_.isShown(cell) && isOpenTop(cell) && !placed_.hasShooter(cell) &&
+          !isOnlyExit(cell)) {
+        tops.push_back(cell);
       }
     }
-    return false;
+    return tops;
+  }
+
+  /// Whether fruit that enters at a top can come to one of the `exits`: falling as a candy falls,
+  /// or swapped with a neighbour, never across a wall. The refill drops a new candy under its top
+  /// even past a wall there.
+  bool letsFruitOut(const std::vector<int>& exits) const {
+    const std::vector<int> tops = entries();
+    std::vector<int> starts = tops;
+    for (const int top : tops) {
+      const auto below = beside(top, 0, 1);
+      if (below && takesFalls(*below)) starts.push_back(*below);
+    }
+    const std::bitset<kCellCount> reached = spread(starts, [this](int cell) {
+      std::vector<int> next = fallsFrom(cell);
+      for (const int other : neighbours(cell)) {
+        if (!isWalled(cell, other)) next.push_back(other);
+      }
+      return next;
+    });
+    return std::ranges::any_of(exits, [&reached](int cell) { return reached.test(cell); });
   }
 
  private:
-  /// A virus spreads, a shooter shoots one and a box jumps onto a neighbour that holds a candy,
-  /// across a wall or not; never onto a portal or a hidden cell, so never past one either.
-  void markWhereVirusesAndBoxesGo() {
-    std::vector<int> waiting;
+  /// The cells that `steps` lead to from the `starts`, which are among them.
+  template <class Steps>
+  static std::bitset<kCellCount> spread(const std::vector<int>& starts, Steps steps) {
     std::bitset<kCellCount> reached;
-    for (int cell = 0; cell < kCellCount; ++cell) {
-      if (placed_.isRoving(cell)) {
-        waiting.push_back(cell);
-        reached.set(cell);
-      }
-    }
+    std::vector<int> waiting;
+    const auto reach = [&](int cell) {
+      if (reached.test(cell)) return;
+      reached.set(cell);
+      waiting.push_back(cell);
+    };
+    std::ranges::for_each(starts, reach);
     while (!waiting.empty()) {
       const int cell = waiting.back();
       waiting.pop_back();
-      for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
-        const auto next = beside(cell, dx, dy);
-        if (!next || reached.test(*next) || !placed_.isShown(*next) || placed_.hasShooter(*next) ||
-            isPortal(*next)) {
-          continue;
-        }
-        reached.set(*next);
-        mayBeBarred_.set(*next);
-        waiting.push_back(*next);
-      }
+      std::ranges::for_each(steps(cell), reach);
     }
+    return reached;
+  }
+
+  /// A virus spreads, a shooter shoots one and a box jumps onto a neighbour that holds a candy,
+  /// across a wall or not; never onto a portal or a hidden cell, so never past one either.
+  void markWhereVirusesAndBoxesGo() {
+    std::vector<int> roving;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      if (placed_.isRoving(cell)) roving.push_back(cell);
+    }
+    mayBeBarred_ |= spread(roving, [this](int cell) {
+      std::vector<int> next = neighbours(cell);
+      std::erase_if(next, [this](int other) { return isPortal(other); });
+      return next;
+    });
+  }
+
+  /// The cells beside this one, to the right, above, to the left and below, that are on the board
+  /// and hold no shooter.
+  std::vector<int> neighbours(int cell) const {
+    std::vector<int> cells;
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
+      const auto next = beside(cell, dx, dy);
+      if (next && placed_.isShown(*next) && !placed_.hasShooter(*next)) cells.push_back(*next);
+    }
+    return cells;
   }
 
   std::vector<int> fallsFrom(int cell) const {
@@ -453,7 +472,7 @@ class Falls {
 };
 
 /// A goal that nothing on the board can ever meet, on a level that cannot be won without it.
-Problem checkGoalsCanBeMet(const Placed& placed) {
+Problem checkGoalsCanBeMet(const Placed& placed, const Falls& falls) {
   if (placed.hasIce()) return std::nullopt;
   const std::vector<int> colors = placed.segment(SEGMENT_COLORS);
   for (int color = placed.colors(); color < kColorCount; ++color) {
@@ -475,7 +494,13 @@ Problem checkGoalsCanBeMet(const Placed& placed) {
     if (std::ranges::all_of(exits, [&placed](int cell) { return placed.hasShooter(cell); })) {
       return "segment 4: fruit is asked for, but a shooter stands on every fruit exit";
     }
-    if (!placed.hasOpenTop()) return "segment 4: fruit is asked for, but no top takes new candies";
+    if (falls.entries().empty()) {
+      return "segment 4: fruit is asked for, but no top takes new candies";
+    }
+    if (!falls.letsFruitOut(exits)) {
+      return "segment 4: fruit is asked for, but it can reach no fruit exit from any top where it "
+             "enters";
+    }
   }
   const int cream = placed.segment(SEGMENT_CREAM)[0];
   if (cream > placed.creams()) {
@@ -512,9 +537,8 @@ Problem checkPortalEnds(const std::string& field, const Placed& placed) {
 /// A candy could go round a loop for ever. The game lets it ride each portal once in a move, but
 /// the new candies that follow keep a loop carrying, and one swap can keep the board moving for
 /// minutes.
-Problem checkPortalLoops(const std::string& field, int chapter, int level, const Placed& placed) {
+Problem checkPortalLoops(const std::string& field, const Falls& falls) {
   if (field == level_file::kNone) return std::nullopt;
-  const Falls falls(chapter, level, placed);
   return checkEach(field, level_file::kPairSeparator, [&](const std::string& text) -> Problem {
     const auto ends = *level_file::pair(text);
     const auto entrance = static_cast<int>(*ends.first.number);
@@ -551,12 +575,14 @@ std::optional<LevelFault> Config::check(int chapter, int level) {
   }
 
   const Placed placed(chapter, level);
-  if (Problem problem = checkGoalsCanBeMet(placed)) return LevelFault{FIELD_GOALS, *problem};
   const std::string portals = Config::getTotalData(chapter, level, FIELD_PORTALS, 0);
+  // Candies ride the portals as they fall, so each portal must first have cells of its own.
   if (Problem problem = checkPortalEnds(portals, placed)) {
     return LevelFault{FIELD_PORTALS, *problem};
   }
-  if (Problem problem = checkPortalLoops(portals, chapter, level, placed)) {
+  const Falls falls(chapter, level, placed);
+  if (Problem problem = checkGoalsCanBeMet(placed, falls)) return LevelFault{FIELD_GOALS, *problem};
+  if (Problem problem = checkPortalLoops(portals, falls)) {
     return LevelFault{FIELD_PORTALS, *problem};
   }
   return std::nullopt;

@@ -270,6 +270,7 @@ TEST_F(ConfigTest, WhatIsMissingIsRefusedAndReadsAsEmpty) {
 
 TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
   using namespace std::string_literals;
+  const std::string kSecondFruitLine = replaced(kGoalLine, "#1,0#", "#0,1#");
   const struct {
     const std::string& line;
     const char* sound;
@@ -284,6 +285,10 @@ TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
        "newdata_1.txt, line 2, field 3 (colours): \"Col\\x00or4\" is not a colour count"},
       {kFullLine, "Color4", "Col\tor4\x7f",
        "newdata_1.txt, line 2, field 3 (colours): \"Col\\x09or4\\x7f\" is not a colour count"},
+      {kFullLine, "Color4", "Col or~4\x80\xff",
+       "newdata_1.txt, line 2, field 3 (colours): \"Col or~4\\x80\\xff\" is not a colour count"},
+      {kFullLine, "Color4", "Color\xff"s + "5",
+       "newdata_1.txt, line 2, field 3 (colours): \"\\xff5\" is not a number"},
       {kGoalLine, "#0,0,0,0,0#1,0#", "#1,2,3,4,0#0,0#",
        "newdata_1.txt, line 2, field 0 (goals): segment 3: colour 3 is asked for, but a level of 3 "
        "colours deals none"},
@@ -291,6 +296,13 @@ TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
        "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for beside colours, but "
        "fruit enters only where no colour is asked for"},
       {kGoalLine, "72~74", "xxx",
+       "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for, but no fruit exit "
+       "is on the board"},
+      // The second kind of fruit alone.
+      {kSecondFruitLine, "#0,0,0,0,0#", "#0,0,1,0,0#",
+       "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for beside colours, but "
+       "fruit enters only where no colour is asked for"},
+      {kSecondFruitLine, "72~74", "xxx",
        "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for, but no fruit exit "
        "is on the board"},
       {kGoalLine, "__#__", "__72~74__",
@@ -362,6 +374,58 @@ TEST_F(ConfigTest, TakesGoalsThatTheBoardCanStillMeet) {
     play(2, replaced(kGoalLine, sound, changed));
     const auto fault = Config::check(2, 2);
     EXPECT_FALSE(fault) << fault->reason;
+  }
+}
+
+TEST_F(ConfigTest, RefusesFruitThatCanReachNoExit) {
+  const struct {
+    const char* fruit;
+    const char* exits;
+    const char* portals;
+    const char* walls;
+    bool refused;
+    const char* shooters = "888";
+    const char* hidden = "#";
+    const char* closedTops = "xxx";
+  } cases[] = {
+      // Walls above, left and right of an exit in the bottom row: nothing falls, slides or is
+      // swapped into it.
+      {"1,0", "76", "xxx", "[67&75,76]", true},
+      {"0,1", "76", "xxx", "[67&75,76]", true},
+      {"1,0", "76", "(58,76)", "[67&75,76]", false},
+      {"1,0", "76", "xxx", "[&75,76]", false},
+      // Fruit slides in past the shooter, since one wall alone never stops a slide.
+      {"1,0", "76", "xxx", "[&75,76]", false, "67"},
+      // In the middle: swapped up from below, falling in from above, sliding in from the left.
+      {"1,0", "40", "xxx", "[31&39,40]", false},
+      {"1,0", "40", "xxx", "[40&39,40]", false},
+      {"1,0", "40", "xxx", "[31,40&40]", false},
+      // Nothing is swapped with a shooter or a hidden cell.
+      {"1,0", "40", "xxx", "[31&39,40]", true, "49"},
+      {"1,0", "40", "xxx", "[31&39,40]", true, "888", "49"},
+      // The refill drops fruit under its top past a wall, unless the top is closed.
+      {"1,0", "13", "xxx", "[4,13&12,13]", false},
+      {"1,0", "13", "xxx", "[4,13&12,13]", true, "888", "#", "4"},
+      // Nor into a hidden cell under it, from which it would fall on.
+      {"1,0", "22", "xxx", "[22&12,13,21,22]", true, "888", "13"},
+  };
+  for (const auto& [fruit, exits, portals, walls, refused, shooters, hidden, closedTops] : cases) {
+    const std::string line = "50#0,0#0#0,0,0,0,0#" + std::string(fruit) +
+                             "#0__888#888#888#888#888#888#888#888#888#888#" + shooters + "__" +
+                             hidden + "__Color5__" + exits + "__" + closedTops + "__" + portals +
+                             "__" + walls + "__xxx";
+    SCOPED_TRACE(line);
+    play(2, line);
+    const auto fault = Config::check(2, 2);
+    if (!refused) {
+      EXPECT_FALSE(fault) << fault->reason;
+      continue;
+    }
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->field, FIELD_GOALS);
+    EXPECT_EQ(fault->reason,
+              "segment 4: fruit is asked for, but it can reach no fruit exit from any top where it "
+              "enters");
   }
 }
 

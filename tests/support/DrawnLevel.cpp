@@ -72,11 +72,15 @@ int DrawnLevel::indexOf(At at) const {
 
 bool DrawnLevel::hasSpareRow() const { return spareRow && rows.size() <= kTallestWithSpareRow; }
 
+bool DrawnLevel::asksForFruit() const {
+  return std::ranges::any_of(fruitGoals, [](int count) { return count > 0; });
+}
+
 BoardView DrawnLevel::board() const {
   Sketch all = rows;
   if (hasSpareRow()) {
     all.resize(kBoardSide);
-    all.back() = "GGPG#GGPG";
+    all.back() = asksForFruit() && !refills ? "GGPG#GGPGv" : "GGPG#GGPG";
   }
   return autoplay::readSketch(all);
 }
@@ -93,10 +97,9 @@ std::string DrawnLevel::line() const {
       join({std::to_string(limit), numbers(std::array<int, 2>{playMode, goalMode}), "0",
             numbers(colorGoals), numbers(fruitGoals), std::to_string(creamGoal)},
            "#");
-  const bool asksForFruit = std::ranges::any_of(fruitGoals, [](int count) { return count > 0; });
-  const std::string closedTops = refills        ? hasSpareRow() ? "72~80" : "xxx"
-                                 : asksForFruit ? allButTheLastTop(drawn)
-                                                : "0~80";
+  const std::string closedTops = refills          ? hasSpareRow() ? "72~80" : "xxx"
+                                 : asksForFruit() ? allButTheLastTop(drawn)
+                                                  : "0~80";
   const auto isHidden = [](const Tile& tile) { return !tile.shown; };
   return join(
       {goals, obstacles(drawn), cellsWhere(drawn, isHidden, "#"), "Color" + std::to_string(colors),

@@ -24,10 +24,13 @@ struct DrawnLevel {
   /// Entrance and exit.
   std::vector<std::pair<At, At>> portals{};
   /// Without it every top is closed, so that no unknown candy comes in; but for the top of the
-  /// rightmost column on a level that asks for fruit, which the game refuses without an open top.
+  /// rightmost column on a level that asks for fruit, which the game refuses without an open top
+  /// from which fruit can reach an exit.
   bool refills = false;
   /// Under a drawing of at most seven rows, the board's bottom row is "GGPG#GGPG": the left four
-  /// are for TestBoard::pass, and the right four keep the board from being shuffled.
+  /// are for TestBoard::pass, and the right four keep the board from being shuffled. On a level
+  /// that asks for fruit and takes no refills, the last is a fruit exit too, for the fruit that may
+  /// come in at the top of its column.
   bool spareRow = true;
 
   /// Moves, or seconds.
@@ -48,6 +51,7 @@ struct DrawnLevel {
 
   int indexOf(At at) const;
   bool hasSpareRow() const;
+  bool asksForFruit() const;
   /// The whole board.
   autoplay::BoardView board() const;
   /// Its line in a level file.
