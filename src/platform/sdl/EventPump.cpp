@@ -8,6 +8,12 @@
 #include "platform/sdl/SdlDisplay.h"
 
 namespace platform {
+namespace {
+
+/// What the pointer's button is doing now, not what SDL has last heard of it.
+bool isButtonHeld() { return (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0; }
+
+}  // namespace
 
 void EventPump::poll() {
   SDL_Event event;
@@ -76,9 +82,9 @@ void EventPump::handleMouse(const SDL_Event& event) {
   }
 }
 
+// The touch then begins where the first motion is, which may be a little way past the press.
 bool EventPump::isMissedPress(const SDL_Event& event) const {
-  return releaseMissed_ && event.type == SDL_MOUSEMOTION &&
-         (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+  return releaseMissed_ && event.type == SDL_MOUSEMOTION && isButtonHeld();
 }
 
 void EventPump::setInBackground(bool inBackground) {
@@ -90,6 +96,8 @@ void EventPump::setInBackground(bool inBackground) {
     touching_ = false;
     application_.onEnterBackground();
   } else {
+    // A button held all the while is no new press, and SDL will hear its release.
+    if (isButtonHeld()) releaseMissed_ = false;
     application_.onEnterForeground();
   }
 }
