@@ -7,5 +7,5 @@
 class LableForScore : public GoalPanelOf<LableForScore> {
  public:
   static constexpr GoalPanelStyle kStyle{
-      .type = TARGET_SCORE, .iconScale = 0.32f, .numberShift = 0.25f};
+      .type = TARGET_SCORE, .iconScale = 0.32f, .numberShift = 0.28f};
 };
