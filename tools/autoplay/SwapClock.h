@@ -11,7 +11,7 @@ class SwapClock {
 
   /// The most frames that one swap took.
   int longestSwap() const { return longestSwap_; }
-  /// The most of one swap's frames in which no colour bomb's volley ran and no shuffle came.
+  /// The most of one swap's frames in which no colour bomb's volley ran, before any shuffle.
   int longestCascade() const { return longestCascade_; }
 
  private:
@@ -20,7 +20,8 @@ class SwapClock {
   int cascadeFrames_ = 0;
   int longestSwap_ = 0;
   int longestCascade_ = 0;
-  int shuffles_ = 0;
+  /// The shuffles of the level as the swap began.
+  int shufflesBefore_ = 0;
 };
 
 }  // namespace autoplay
