@@ -6,6 +6,7 @@
 #include "autoplay/Appraiser.h"
 #include "autoplay/Attempt.h"
 #include "autoplay/Children.h"
+#include "autoplay/SwapClock.h"
 #include "autoplay/Swaps.h"
 #include "specials/Cream.h"
 #include "specials/Moveable.h"
@@ -176,6 +177,53 @@ TEST(Autoplay, ALevelOfNoMovesIsLostAtTheFirst) {
   const Outcome outcome = play(game, {level.id});
   EXPECT_EQ(outcome.result, Result::Lost) << outcome.reason;
   EXPECT_EQ(outcome.moves, 1);
+}
+
+/// Plays the swaps on the level, each until the board opens again or the verdict is taken, as if
+/// the level had been shuffled so many times before.
+SwapClock timeSwaps(const DrawnLevel& level, const std::vector<Drag>& swaps, int shuffles = 0) {
+  TestBoard board(level);
+  Flag::TIMES_NO_MORE_MATCH = shuffles;
+  Ledger ledger;
+  SwapClock clock;
+  for (const Drag swap : swaps) {
+    board.drag(swap);
+    int frames = 0;
+    do {
+      const int moves = ledger.moves();
+      board.step();
+      ledger.observe();
+      clock.observe(ledger.moves() > moves);
+    } while (!GameScene::isAtRest() && GameScene::STATE_OF_GAME == STATE_PLAYING &&
+             ++frames < 60 * kFramesPerSecond);
+  }
+  return clock;
+}
+
+TEST(Autoplay, TheLongestCascadeLeavesOutAVolleyAndAShuffle) {
+  // Red, then blue as it falls; then a swap that slides back, which must not add to it.
+  const SwapClock cascade =
+      timeSwaps({.rows = {"P Y P G", "G B B Y", "R R B R"}}, {{{2, 0}, Right}, {{0, 0}, Right}});
+  EXPECT_GT(cascade.longestCascade(), kFramesPerSecond);
+  EXPECT_EQ(cascade.longestCascade(), cascade.longestSwap());
+
+  // The colour bomb charges for longer than it takes to swap it, and to fall after the volley.
+  const SwapClock volley =
+      timeSwaps({.rows = {"K R-", "#", "#", "R # R # R* # B"}}, {{{0, 3}, Right}});
+  EXPECT_LT(volley.longestCascade(), kFramesPerSecond / 2);
+  EXPECT_GT(volley.longestSwap(), 3 * kFramesPerSecond);
+
+  // Thirteen shuffles, the last of which loses; the spare row has a move and keeps them away. The
+  // shuffles that came before the swap are nothing to it.
+  for (const char* row : {"R B R R Y P", "R B R R"}) {
+    SCOPED_TRACE(row);
+    const SwapClock shuffles = timeSwaps({.rows = {row}, .spareRow = false}, {{{0, 0}, Right}});
+    const SwapClock none = timeSwaps({.rows = {row}}, {{{0, 0}, Right}}, 5);
+    EXPECT_EQ(Flag::TIMES_NO_MORE_MATCH, 5);
+    EXPECT_EQ(none.longestCascade(), none.longestSwap());
+    EXPECT_GT(shuffles.longestSwap(), none.longestSwap());
+    EXPECT_EQ(shuffles.longestCascade(), none.longestCascade());
+  }
 }
 
 TEST(Autoplay, ChildrenShareNothingAndReportInOrder) {

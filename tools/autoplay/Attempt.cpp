@@ -6,9 +6,9 @@
 #include "autoplay/Monkey.h"
 #include "autoplay/Player.h"
 #include "autoplay/Sketch.h"
+#include "autoplay/SwapClock.h"
 #include "autoplay/Swaps.h"
 #include "game/GameScene.h"
-#include "specials/MoveBonus.h"
 
 namespace autoplay {
 namespace {
@@ -65,7 +65,7 @@ class Referee {
     const int movesBefore = ledger_.moves();
     ledger_.observe();
     waitingFrames_ = ledger_.moves() == movesBefore ? waitingFrames_ + 1 : 0;
-    timeSwap(ledger_.moves() > movesBefore);
+    clock_.observe(ledger_.moves() > movesBefore);
 
     const bool offerOpen = GameScene::dialogVideo || GameScene::dialogRate;
     if (GameScene::dialogWin) return verdict(Result::Won);
@@ -74,22 +74,6 @@ class Referee {
     if (waitingFrames_ > kLongestWait) return end(Result::Stuck, "no move for five minutes");
     if (GameScene::STATE_OF_GAME != STATE_PLAYING || !engine::stage().isAnimating()) return {};
     return GameScene::isAtRest() ? judgeRest() : judgeUnrest();
-  }
-
-  // Until the board opens, the verdict is taken or the move bonus begins: the bonus sets its
-  // specials off one at a time, as long as that takes. A pause or the background stops the count.
-  void timeSwap(bool swapStarts) {
-    if (swapStarts) swapFrames_ = 0;
-    const GameState state = GameScene::STATE_OF_GAME;
-    if (swapFrames_ < 0 || state == STATE_IDLE || state == STATE_PAUSE ||
-        !engine::stage().isAnimating()) {
-      return;
-    }
-    if (state != STATE_PLAYING || MoveBonus::TIMES > 0 || GameScene::isAtRest()) {
-      swapFrames_ = -1;
-      return;
-    }
-    longestSwap_ = std::max(longestSwap_, ++swapFrames_);
   }
 
   std::optional<Outcome> judgeRest() {
@@ -130,7 +114,8 @@ class Referee {
             .score = Flag::FLAG_SCORE_USER,
             .stars = result == Result::Won ? Flag::getStarRate() : 0,
             .frames = frames_,
-            .longestSwap = longestSwap_,
+            .longestSwap = clock_.longestSwap(),
+            .longestCascade = clock_.longestCascade(),
             .shuffles = Flag::TIMES_NO_MORE_MATCH,
             .shownGoalsMet = shownGoalsMet()};
   }
@@ -142,9 +127,7 @@ class Referee {
   int waitingFrames_ = 0;
   int restFrames_ = 0;
   int unrestFrames_ = 0;
-  /// Frames since the last swap began; -1 once the board has opened after it.
-  int swapFrames_ = -1;
-  int longestSwap_ = 0;
+  SwapClock clock_;
   std::pair<int, int> progress_;
 };
 

@@ -32,6 +32,8 @@ struct Outcome {
   int frames = 0;
   /// The most frames that the board took to open again after one swap, or to reach its verdict.
   int longestSwap = 0;
+  /// The same, leaving out the frames of a colour bomb's volley and of a shuffle.
+  int longestCascade = 0;
   int shuffles = 0;
   bool shownGoalsMet = false;
 

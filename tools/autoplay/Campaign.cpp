@@ -16,7 +16,7 @@ NLOHMANN_JSON_SERIALIZE_ENUM(Result, {{Result::Won, "won"},
                                       {Result::Stuck, "stuck"},
                                       {Result::Fault, "fault"}})
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Outcome, result, reason, moves, score, stars, frames,
-                                   longestSwap, shuffles, shownGoalsMet)
+                                   longestSwap, longestCascade, shuffles, shownGoalsMet)
 
 namespace {
 
@@ -44,6 +44,7 @@ void print(const Attempt& attempt, const Outcome& outcome) {
       {"stars", outcome.stars},
       {"frames", outcome.frames},
       {"longest_swap", outcome.longestSwap},
+      {"longest_cascade", outcome.longestCascade},
       {"shuffles", outcome.shuffles},
       {"shown_goals_met", outcome.shownGoalsMet},
   };
