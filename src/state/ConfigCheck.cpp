@@ -332,11 +332,10 @@ class Falls {
     return tops;
   }
 
-  /// Whether fruit that enters at a top can come to one of the `exits`: falling as a candy falls,
-  /// or swapped with a neighbour, never across a wall. The refill drops a new candy under its top
-  /// even past a wall there.
-  bool letsFruitOut(const std::vector<int>& exits) const {
-    const std::vector<int> tops = entries();
+  /// Whether fruit that enters at the `tops` can come to one of the `exits`: falling as a candy
+  /// falls, or swapped with a neighbour, never across a wall. The refill drops a new candy under
+  /// its top even past a wall there.
+  bool letsFruitOut(const std::vector<int>& tops, const std::vector<int>& exits) const {
     std::vector<int> starts = tops;
     for (const int top : tops) {
       const auto below = beside(top, 0, 1);
@@ -494,10 +493,9 @@ Problem checkGoalsCanBeMet(const Placed& placed, const Falls& falls) {
     if (std::ranges::all_of(exits, [&placed](int cell) { return placed.hasShooter(cell); })) {
       return "segment 4: fruit is asked for, but a shooter stands on every fruit exit";
     }
-    if (falls.entries().empty()) {
-      return "segment 4: fruit is asked for, but no top takes new candies";
-    }
-    if (!falls.letsFruitOut(exits)) {
+    const std::vector<int> tops = falls.entries();
+    if (tops.empty()) return "segment 4: fruit is asked for, but no top takes new candies";
+    if (!falls.letsFruitOut(tops, exits)) {
       return "segment 4: fruit is asked for, but it can reach no fruit exit from any top where it "
              "enters";
     }
