@@ -22,6 +22,28 @@ TEST(Touch, HalfACellInTheMainDirectionSwaps) {
   }
 }
 
+TEST(Touch, AFingerHeldOnAfterItsSwapAsksForNoOther) {
+  // The green candy pressed brings in the purple that makes the top row's line. Held on and drawn
+  // down, the finger would swap it again, into the line of green below.
+  TestBoard board({.rows = {"P G P P", "Y G G B"}});
+  const Vec2 from = board.cube({1, 1})->position();
+  engine::stage().touchBegan(from);
+  board.step();
+  engine::stage().touchMoved(from - Vec2{Flag::Len, 0});
+  board.step();
+  board.settle();
+  ASSERT_EQ(board.picture(), (Sketch{"G . . .", "Y G G B"}));
+
+  const Vec2 below = from - Vec2{Flag::Len, 2 * Flag::Len};
+  engine::stage().touchMoved(below);
+  board.step();
+  board.settle();
+  engine::stage().touchEnded(below);
+  board.settle();
+  EXPECT_EQ(board.picture(), (Sketch{"G . . .", "Y G G B"}));
+  EXPECT_EQ(Flag::FLAG_GAME_MOVE_TIME, 9);
+}
+
 TEST(Touch, ASwapThatCannotBeOrDoesNothingIsFree) {
   for (const auto& [row, slidesBack] : {std::pair{"R B Y R # V P", true},
                                         {"R] B Y R", false},
