@@ -142,6 +142,40 @@ TEST(Hud, FiveDigitsOfAScoreStandClearOfTheIconInsideThePanel) {
   }
 }
 
+TEST(Hud, EveryCountStandsUnderItsIcon) {
+  // The title bar has its caption over the panel, which the counts leave clear.
+  const struct {
+    const char* name;
+    DrawnLevel level;
+  } cases[] = {
+      {"colours", {.rows = {"R B"}, .colorGoals = {4, 0, 6}}},
+      {"fruit", {.rows = {"Rv F f B"}, .fruitGoals = {1, 1}}},
+      {"ice", {.rows = {"R_ B"}}},
+      {"cream", {.rows = {"R 1"}, .creamGoal = 1}},
+      {"colour bombs", {.rows = {"R B"}, .id = {1, 48}}},
+      {"a score", {.rows = {"R B"}, .goalMode = GOAL_SCORE}},
+  };
+  for (const Size screen : {Size{480, 800}, Size{480, 640}}) {
+    for (auto [name, level] : cases) {
+      SCOPED_TRACE(testing::Message() << name << " at " << screen.height);
+      level.screenSize = screen;
+      TestBoard board(level);
+      std::vector<Vec2> icons;
+      std::vector<Vec2> counts;
+      for (Node* child : inTitleBar<GoalPanel>()->children()) {
+        if (auto* label = dynamic_cast<LableTarget*>(child)) {
+          counts.push_back(screen::middleOf(label->childWithTag(kNumberTextTag)));
+        } else {
+          icons.push_back(screen::middleOf(child));
+        }
+      }
+      ASSERT_EQ(counts.size(), icons.size());
+      ASSERT_FALSE(counts.empty());
+      for (std::size_t i = 0; i < counts.size(); ++i) EXPECT_LT(counts[i].y, icons[i].y) << i;
+    }
+  }
+}
+
 TEST(Hud, SpreadsTheColourGoalsOverThePanel) {
   const struct {
     std::array<int, kColorCount> goals;
