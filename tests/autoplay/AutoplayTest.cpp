@@ -1,16 +1,20 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <csignal>
 
 #include "autoplay/Appraiser.h"
 #include "autoplay/Attempt.h"
+#include "autoplay/Campaign.h"
 #include "autoplay/Children.h"
 #include "autoplay/SwapClock.h"
 #include "autoplay/Swaps.h"
 #include "specials/Cream.h"
 #include "specials/Moveable.h"
 #include "specials/Virus.h"
+#include "state/LevelFile.h"
+#include "support/ScratchFolder.h"
 #include "support/TestBoard.h"
 
 namespace autoplay {
@@ -224,6 +228,69 @@ TEST(Autoplay, TheLongestCascadeLeavesOutAVolleyAndAShuffle) {
     EXPECT_GT(shuffles.longestSwap(), none.longestSwap());
     EXPECT_EQ(shuffles.longestCascade(), none.longestCascade());
   }
+}
+
+/// The line that autoplay prints for the careful player's attempt, from the assets in `assets`
+/// or else the shipped ones.
+nlohmann::json printedLine(LevelId level, std::uint64_t seed,
+                           const std::filesystem::path& assets = {}) {
+  const Options options{.levels = {level},
+                        .firstSeed = seed,
+                        .lastSeed = seed,
+                        .player = PlayerKind::Careful,
+                        .assets = assets};
+  testing::internal::CaptureStdout();
+  const bool sound = runCampaign(options);
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(sound) << printed;
+  return nlohmann::json::parse(printed);
+}
+
+/// The shipped assets, but for the limit of one level.
+class AssetsWithLimit {
+ public:
+  AssetsWithLimit(LevelId level, int limit) {
+    const std::filesystem::path shipped = ZEMBROVALIA_ASSETS;
+    for (const auto& file : std::filesystem::directory_iterator(shipped)) {
+      std::filesystem::create_symlink(file.path(), folder_ / file.path().filename().string());
+    }
+    const std::string name = level_file::name(level.chapter);
+    std::string text = contentsOf(shipped / name);
+    std::size_t start = 0;
+    for (int line = 1; line < level.level; ++line) start = text.find('\n', start) + 1;
+    text.replace(start, text.find(level_file::kPartSeparator, start) - start,
+                 std::to_string(limit));
+    std::filesystem::remove(folder_ / name);
+    folder_.write(name, text);
+  }
+
+  const std::filesystem::path& path() const { return folder_.path(); }
+
+ private:
+  ScratchFolder folder_;
+};
+
+TEST(Autoplay, ThePrintedRecordLeavesOutAVolleyAndTheMoveBonus) {
+  // The tutorial's last level opens with a colour bomb swapped with a column special. The careful
+  // player wins it on seed 1 in two of its 25 moves; given only those two, it has no move bonus,
+  // and the record must be the same.
+  constexpr LevelId kLevel{1, 5};
+  const nlohmann::json bonus = printedLine(kLevel, 1);
+  const AssetsWithLimit twoMoves(kLevel, 2);
+  const nlohmann::json none = printedLine(kLevel, 1, twoMoves.path());
+  for (const nlohmann::json* line : {&bonus, &none}) {
+    ASSERT_EQ(line->at("result"), "won") << *line;
+    ASSERT_EQ(line->at("moves"), 2) << *line;
+  }
+  ASSERT_GT(bonus.at("score"), none.at("score")) << "the move bonus scores";
+
+  const int longestSwap = bonus.at("longest_swap");
+  const int longestCascade = bonus.at("longest_cascade");
+  // A swap that crushes slides and falls for a quarter of a second at least.
+  EXPECT_GT(longestCascade, kFramesPerSecond / 4);
+  EXPECT_LT(longestCascade, longestSwap);
+  EXPECT_EQ(longestSwap, none.at("longest_swap"));
+  EXPECT_EQ(longestCascade, none.at("longest_cascade"));
 }
 
 TEST(Autoplay, ChildrenShareNothingAndReportInOrder) {
