@@ -239,6 +239,13 @@ class Placed {
 
   bool hasShooter(int cell) const { return barriers_[cell] == BARRIER_VIRUS_SHOOTER; }
 
+  /// The board is filled before the obstacles come; cream, a virus and a shooter take the candy
+  /// away, while a lock holds it and a box covers it.
+  bool startsWithCandy(int cell) const {
+    const std::optional<BarrierType> barrier = barriers_[cell];
+    return isShown(cell) && (!barrier || barrier == BARRIER_LOCK || barrier == BARRIER_MOVEABLE);
+  }
+
   /// A virus that spreads, a box that jumps or a shooter that shoots a virus.
   bool isRoving(int cell) const {
     const std::optional<BarrierType> barrier = barriers_[cell];
@@ -309,6 +316,7 @@ class Falls {
 
     for (int cell = 0; cell < kCellCount; ++cell) mayBeBarred_.set(cell, placed.isBarred(cell));
     markWhereVirusesAndBoxesGo();
+    markWhereCandiesGo();
   }
 
   /// Whether a candy that has come out of the portal can fall back into its entrance: riding the
@@ -333,18 +341,12 @@ class Falls {
   }
 
   /// Whether fruit that enters at the `tops` can come to one of the `exits`: falling as a candy
-  /// falls, or swapped with a neighbour, never across a wall. The refill drops a new candy under
-  /// its top even past a wall there.
+  /// falls, or swapped with a neighbour as the game swaps it.
   bool letsFruitOut(const std::vector<int>& tops, const std::vector<int>& exits) const {
-    std::vector<int> starts = tops;
-    for (const int top : tops) {
-      const auto below = beside(top, 0, 1);
-      if (below && takesFalls(*below)) starts.push_back(*below);
-    }
-    const std::bitset<kCellCount> reached = spread(starts, [this](int cell) {
+    const std::bitset<kCellCount> reached = spread(refilled(tops), [this](int cell) {
       std::vector<int> next = fallsFrom(cell);
       for (const int other : neighbours(cell)) {
-        if (!isWalled(cell, other)) next.push_back(other);
+        if (swapsFruit(cell, other)) next.push_back(other);
       }
       return next;
     });
@@ -369,6 +371,48 @@ class Falls {
       std::ranges::for_each(steps(cell), reach);
     }
     return reached;
+  }
+
+  /// The tops and the cells that the refill drops new candies into: under its top even past a wall
+  /// there.
+  std::vector<int> refilled(const std::vector<int>& tops) const {
+    std::vector<int> cells = tops;
+    for (const int top : tops) {
+      const auto below = beside(top, 0, 1);
+      if (below && takesFalls(*below)) cells.push_back(*below);
+    }
+    return cells;
+  }
+
+  /// A candy is dealt where the board starts with one, and comes to a cell only by the refill and
+  /// by falling: a swap or a shuffle trades two candies, and a box uncovers the candy it covered.
+  void markWhereCandiesGo() {
+    std::vector<int> starts = refilled(entries());
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      if (placed_.startsWithCandy(cell)) starts.push_back(cell);
+    }
+    mayHoldCandy_ = spread(starts, [this](int cell) { return fallsFrom(cell); });
+  }
+
+  /// The game swaps fruit only with a candy, never across a wall, and only when that candy makes a
+  /// line where the fruit was: the fruit itself is in no line, nor is a swap of it a combination.
+  bool swapsFruit(int from, int to) const {
+    return !isWalled(from, to) && mayHoldCandy_.test(to) && mayLineUpWithout(from, to);
+  }
+
+  /// Whether a line of three can run through the cell without the other one.
+  bool mayLineUpWithout(int cell, int other) const {
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}}) {
+      for (int first = -2; first <= 0; ++first) {
+        bool lines = true;
+        for (int step = first; step < first + 3 && lines; ++step) {
+          const auto member = beside(cell, step * dx, step * dy);
+          lines = member && *member != other && (step == 0 || mayHoldCandy_.test(*member));
+        }
+        if (lines) return true;
+      }
+    }
+    return false;
   }
 
   /// A virus spreads, a shooter shoots one and a box jumps onto a neighbour that holds a candy,
@@ -468,6 +512,8 @@ class Falls {
   std::map<int, int> exitOf_;
   std::map<int, int> entranceOf_;
   std::bitset<kCellCount> mayBeBarred_;
+  /// Where a candy may stand at some moment.
+  std::bitset<kCellCount> mayHoldCandy_;
 };
 
 /// A goal that nothing on the board can ever meet, on a level that cannot be won without it.
