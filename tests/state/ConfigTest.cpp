@@ -321,6 +321,10 @@ TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
       {kGoalLine, "xxx__(12,57)&(30,75)", "0~7__(12,57)&(30,75)&(40,8)",
        "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for, but no top takes "
        "new candies"},
+      // The portal's ends are checked first: a top fed only from a hidden cell is its fault.
+      {kGoalLine, "#__Color3__72~74__xxx__(12,57)&(30,75)",
+       "40__Color3__72~74__0~7__(12,57)&(30,75)&(40,8)",
+       "newdata_1.txt, line 2, field 6 (portals): \"(40,8)\" starts on a hidden cell"},
       {kGoalLine, "#2__", "#3__",
        "newdata_1.txt, line 2, field 0 (goals): segment 5: the goal asks for more cream (3) than "
        "the board has (2)"},
