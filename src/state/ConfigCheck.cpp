@@ -77,12 +77,14 @@ std::string quote(std::string_view text) {
   return quoted + (text.size() > kLongestQuote ? "...\"" : "\"");
 }
 
+/// The first problem of the pieces of a list, each looked at where it lies in the line.
 template <class Check>
-Problem checkEach(const std::string& list, std::string_view separator, Check check) {
-  for (const std::string& element : Flag::split(list, std::string(separator))) {
-    if (Problem problem = check(element)) return problem;
-  }
-  return std::nullopt;
+Problem checkEach(std::string_view list, std::string_view separator, Check check) {
+  Problem first;
+  level_file::forEachPiece(list, separator, [&](std::string_view element) {
+    if (!first) first = check(element);
+  });
+  return first;
 }
 
 Problem checkValue(const Value& value, const Bounds& bounds) {
@@ -113,23 +115,24 @@ Problem checkItem(std::string_view item, bool mayBeNoCell = false) {
 
 Problem checkItems(const std::string& text) {
   return checkEach(text, level_file::kValueSeparator,
-                   [](const std::string& item) { return checkItem(item); });
+                   [](std::string_view item) { return checkItem(item); });
 }
 
 Problem checkSegment(const std::string& text, const SegmentForm& form) {
-  const std::vector<std::string> values =
-      Flag::split(text, std::string(level_file::kValueSeparator));
-  if (values.size() < form.count) return "needs " + std::to_string(form.count) + " values";
-  for (std::size_t i = 0; i < values.size(); ++i) {
+  std::size_t count = 0;
+  Problem problem;
+  level_file::forEachPiece(text, level_file::kValueSeparator, [&](std::string_view value) {
+    const std::size_t i = count++;
     const Bounds& bounds = i == 0 ? form.first : i < form.count ? form.others : kAnyNumber;
-    if (Problem problem = checkNumber(values[i], bounds)) return problem;
-  }
-  return std::nullopt;
+    if (!problem) problem = checkNumber(value, bounds);
+  });
+  if (count < form.count) return "needs " + std::to_string(form.count) + " values";
+  return problem;
 }
 
 Problem checkGroup(const std::string& text) {
   return checkEach(text, level_file::kValueSeparator,
-                   [](const std::string& item) { return checkItem(item, true); });
+                   [](std::string_view item) { return checkItem(item, true); });
 }
 
 /// Checks the first `count` of the parts between a field's "#" marks.
@@ -164,7 +167,7 @@ Problem checkColors(const std::string& field) {
 
 /// Pairs of a cell and a second number.
 Problem checkPairs(const std::string& field, const Bounds& second) {
-  return checkEach(field, level_file::kPairSeparator, [&second](const std::string& text) {
+  return checkEach(field, level_file::kPairSeparator, [&second](std::string_view text) {
     const auto pair = level_file::pair(text);
     if (!pair) return Problem(quote(text) + " is not a pair");
     if (Problem problem = checkValue(pair->first, kCell)) return problem;
@@ -177,7 +180,7 @@ Problem checkWalls(const std::string& field) {
   if (!lists) return quote(field) + " is not two lists of walls";
   for (const std::string_view list : {lists->first, lists->second}) {
     if (list.empty()) continue;
-    if (Problem problem = checkEach(std::string(list), level_file::kValueSeparator, checkCell)) {
+    if (Problem problem = checkEach(list, level_file::kValueSeparator, checkCell)) {
       return problem;
     }
   }
@@ -559,7 +562,7 @@ Problem checkGoalsCanBeMet(const Placed& placed, const Falls& falls) {
 Problem checkPortalEnds(const std::string& field, const Placed& placed) {
   if (field == level_file::kNone) return std::nullopt;
   std::bitset<kCellCount> entrances, exits;
-  return checkEach(field, level_file::kPairSeparator, [&](const std::string& text) -> Problem {
+  return checkEach(field, level_file::kPairSeparator, [&](std::string_view text) -> Problem {
     const auto ends = *level_file::pair(text);
     const auto entrance = static_cast<int>(*ends.first.number);
     const auto exit = static_cast<int>(*ends.second.number);
@@ -583,7 +586,7 @@ Problem checkPortalEnds(const std::string& field, const Placed& placed) {
 /// minutes.
 Problem checkPortalLoops(const std::string& field, const Falls& falls) {
   if (field == level_file::kNone) return std::nullopt;
-  return checkEach(field, level_file::kPairSeparator, [&](const std::string& text) -> Problem {
+  return checkEach(field, level_file::kPairSeparator, [&](std::string_view text) -> Problem {
     const auto ends = *level_file::pair(text);
     const auto entrance = static_cast<int>(*ends.first.number);
     if (!falls.fallsBackInto(entrance, static_cast<int>(*ends.second.number))) return std::nullopt;

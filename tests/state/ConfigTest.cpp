@@ -85,7 +85,7 @@ TEST_F(ConfigTest, ReadsEveryFieldWhateverTheLineEnd) {
     EXPECT_EQ(Config::getDataForLevel(2, SEGMENT_LIMIT), Ints{90});
     EXPECT_EQ(Config::getDataForLevel(2, SEGMENT_COLORS), (Ints{1, 2, 3, 4, 5}));
     EXPECT_EQ(Config::getDataForLevel(2, SEGMENT_MODES), (Ints{1, 1}));
-    EXPECT_EQ(Config::getDataBarrier(2, BARRIER_ICE_XIA), (Ints{3, 4, 5, 6, 10, 3}));
+    EXPECT_EQ(Config::getDataBarrier(2, BARRIER_ICE_XIA), (Ints{3, 4, 5, 6, 10}));
     EXPECT_EQ(Config::getDataBarrier(2, BARRIER_ICE_SHANG), (Ints{7, 8, 9}));
     EXPECT_EQ(Config::getDataBarrier(2, BARRIER_LOCK), Ints{kNoCell});
     EXPECT_EQ(Config::getDataBarrier(2, BARRIER_MOVEABLE), Ints{40});
@@ -196,6 +196,24 @@ TEST_F(ConfigTest, WallsReplaceTheListsUnlessThereAreNone) {
     EXPECT_EQ(down, wantedDown);
     EXPECT_EQ(right, wantedRight);
   }
+}
+
+TEST_F(ConfigTest, ACellListedAgainReadsAsOnce) {
+  std::string exits = "76";
+  for (int repeat = 0; repeat < 100000; ++repeat) exits += ",72~76";
+  play(4, replaced(replaced(replaced(replaced(replaced(kFullLine, "3~6,10,3", "3~6,10,3,5~7"),
+                                              "0~2,80", "80,0~2,80,1"),
+                                     "72~74", exits),
+                            "__4__", "__4,4,3~4__"),
+                   "(40,15)", "(40,15)&(41,3)&(40,7)"));
+  const auto fault = Config::check(4, 2);
+  EXPECT_FALSE(fault) << fault->reason;
+  EXPECT_EQ(Config::getDataBarrier(2, BARRIER_ICE_XIA), (Ints{3, 4, 5, 6, 10, 7}));
+  EXPECT_EQ(Config::getDataInvisible(2), (Ints{80, 0, 1, 2}));
+  EXPECT_EQ(Config::getFruitXXXList(4, 2), (Ints{76, 72, 73, 74, 75}));
+  EXPECT_EQ(Config::getDisTopList(4, 2), (Ints{4, 3}));
+  // A timer set again replaces the first.
+  EXPECT_EQ(Config::getBombTimerList(4, 2), (Points{{41, 3}, {40, 7}}));
 }
 
 TEST_F(ConfigTest, BombTimersAreNotReadBeforeTheLastChapter) {
