@@ -1,7 +1,9 @@
 #include "state/Config.h"
 
 #include <algorithm>
+#include <bitset>
 #include <limits>
+#include <set>
 
 #include "game/GameScene.h"
 #include "state/Flag.h"
@@ -18,10 +20,6 @@ std::string pieceOrEmpty(std::string_view text, std::string_view separator, int 
   return std::string(level_file::piece(text, separator, index).value_or(""));
 }
 
-std::vector<std::string> valuesOf(const std::string& list) {
-  return Flag::split(list, std::string(level_file::kValueSeparator));
-}
-
 /// A value that is no number, or none that an int holds, reads as nothing.
 std::optional<int> readInt(const level_file::Value& value) {
   if (!value.number || *value.number < std::numeric_limits<int>::min() ||
@@ -31,18 +29,64 @@ std::optional<int> readInt(const level_file::Value& value) {
   return static_cast<int>(*value.number);
 }
 
-std::vector<int> readIntegers(const std::string& text) {
+/// Calls `visit` with the number of each value, leaving out those that are none.
+template <class Visit>
+void forEachInteger(std::string_view text, Visit visit) {
+  if (text.empty()) return;
+  level_file::forEachPiece(text, level_file::kValueSeparator, [&visit](std::string_view value) {
+    if (const auto number = readInt(level_file::value(value))) visit(*number);
+  });
+}
+
+/// Calls `visit` with each value of each item, a range read from its first value to its last.
+template <class Visit>
+void forEachItemValue(std::string_view text, Visit visit) {
   std::vector<int> values;
-  if (text.empty()) return values;
-  for (const std::string& value : valuesOf(text)) {
-    if (const auto number = readInt(level_file::value(value))) values.push_back(*number);
-  }
+  level_file::forEachPiece(text, level_file::kValueSeparator, [&](std::string_view item) {
+    const auto ends = level_file::range(item);
+    if (!ends) return;
+    const auto first = readInt(ends->first);
+    const auto last = readInt(ends->second);
+    if (!first || !last) return;
+    values.clear();
+    Config::addAll(values, *first, *last);
+    std::ranges::for_each(values, visit);
+  });
+}
+
+std::vector<int> readIntegers(std::string_view text) {
+  std::vector<int> values;
+  forEachInteger(text, [&values](int value) { values.push_back(value); });
   return values;
 }
 
+/// Gathers values, each once, in the order in which they first come: a list that names a cell
+/// many times costs no more than one that names it once.
+class Firsts {
+ public:
+  void add(int value) {
+    if (value >= 0 && value < kCellCount) {
+      if (cells_.test(value)) return;
+      cells_.set(value);
+    } else if (!others_.insert(value).second) {
+      return;
+    }
+    values_.push_back(value);
+  }
+
+  std::vector<int> take() { return std::move(values_); }
+
+ private:
+  std::vector<int> values_;
+  std::bitset<kCellCount> cells_;
+  std::set<int> others_;
+};
+
 std::vector<int> readItems(const std::string& text, std::string_view none = kNone) {
   if (text.empty() || text == none) return {};
-  return Config::getIntListFormStringNew(text);
+  Firsts cells;
+  forEachItemValue(text, [&cells](int cell) { cells.add(cell); });
+  return cells.take();
 }
 
 std::vector<Vec2> readPairs(const std::string& text) {
@@ -132,24 +176,26 @@ void Config::setBorderList(int chapter, int level, std::vector<int>& down,
 
 std::vector<Vec2> Config::getBombTimerList(int chapter, int level) {
   if (GameScene::GAME_CHARPTER < level_file::kBombTimerChapter) return {};
-  return readPairs(getTotalData(chapter, level, FIELD_BOMB_TIMERS, 0));
+  std::vector<Vec2> timers = readPairs(getTotalData(chapter, level, FIELD_BOMB_TIMERS, 0));
+  // A timer set on a candy replaces the one it had, so only the last for each cell counts.
+  std::set<int> timed;
+  std::vector<Vec2> lasts;
+  for (auto timer = timers.rbegin(); timer != timers.rend(); ++timer) {
+    if (timed.insert(static_cast<int>(timer->x)).second) lasts.push_back(*timer);
+  }
+  std::ranges::reverse(lasts);
+  return lasts;
 }
 
 std::vector<int> Config::getIntListFormString(const std::string& s) {
-  std::vector<int> values = readIntegers(s);
-  Flag::removeSame(values);
-  return values;
+  Firsts values;
+  forEachInteger(s, [&values](int value) { values.add(value); });
+  return values.take();
 }
 
 std::vector<int> Config::getIntListFormStringNew(const std::string& s) {
   std::vector<int> values;
-  for (const std::string& item : valuesOf(s)) {
-    const auto ends = level_file::range(item);
-    if (!ends) continue;
-    const auto first = readInt(ends->first);
-    const auto last = readInt(ends->second);
-    if (first && last) addAll(values, *first, *last);
-  }
+  forEachItemValue(s, [&values](int value) { values.push_back(value); });
   return values;
 }
 
@@ -162,9 +208,9 @@ void Config::addAll(std::vector<int>& list, int a, int b) {
 std::vector<Vec2> Config::getVecListFromString(const std::string& s) {
   std::vector<Vec2> pairs;
   if (s.empty()) return pairs;
-  for (const std::string& pair : Flag::split(s, std::string(level_file::kPairSeparator))) {
+  level_file::forEachPiece(s, level_file::kPairSeparator, [&pairs](std::string_view pair) {
     if (const auto point = readPoint(level_file::pair(pair))) pairs.push_back(*point);
-  }
+  });
   return pairs;
 }
 

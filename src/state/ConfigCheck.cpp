@@ -77,12 +77,14 @@ std::string quote(std::string_view text) {
   return quoted + (text.size() > kLongestQuote ? "...\"" : "\"");
 }
 
+/// The first problem of the pieces of a list, each looked at where it lies in the line.
 template <class Check>
-Problem checkEach(const std::string& list, std::string_view separator, Check check) {
-  for (const std::string& element : Flag::split(list, std::string(separator))) {
-    if (Problem problem = check(element)) return problem;
-  }
-  return std::nullopt;
+Problem checkEach(std::string_view list, std::string_view separator, Check check) {
+  Problem first;
+  level_file::forEachPiece(list, separator, [&](std::string_view element) {
+    if (!first) first = check(element);
+  });
+  return first;
 }
 
 Problem checkValue(const Value& value, const Bounds& bounds) {
@@ -113,23 +115,24 @@ Problem checkItem(std::string_view item, bool mayBeNoCell = false) {
 
 Problem checkItems(const std::string& text) {
   return checkEach(text, level_file::kValueSeparator,
-                   [](const std::string& item) { return checkItem(item); });
+                   [](std::string_view item) { return checkItem(item); });
 }
 
 Problem checkSegment(const std::string& text, const SegmentForm& form) {
-  const std::vector<std::string> values =
-      Flag::split(text, std::string(level_file::kValueSeparator));
-  if (values.size() < form.count) return "needs " + std::to_string(form.count) + " values";
-  for (std::size_t i = 0; i < values.size(); ++i) {
+  std::size_t count = 0;
+  Problem problem;
+  level_file::forEachPiece(text, level_file::kValueSeparator, [&](std::string_view value) {
+    const std::size_t i = count++;
     const Bounds& bounds = i == 0 ? form.first : i < form.count ? form.others : kAnyNumber;
-    if (Problem problem = checkNumber(values[i], bounds)) return problem;
-  }
-  return std::nullopt;
+    if (!problem) problem = checkNumber(value, bounds);
+  });
+  if (count < form.count) return "needs " + std::to_string(form.count) + " values";
+  return problem;
 }
 
 Problem checkGroup(const std::string& text) {
   return checkEach(text, level_file::kValueSeparator,
-                   [](const std::string& item) { return checkItem(item, true); });
+                   [](std::string_view item) { return checkItem(item, true); });
 }
 
 /// Checks the first `count` of the parts between a field's "#" marks.
@@ -164,7 +167,7 @@ Problem checkColors(const std::string& field) {
 
 /// Pairs of a cell and a second number.
 Problem checkPairs(const std::string& field, const Bounds& second) {
-  return checkEach(field, level_file::kPairSeparator, [&second](const std::string& text) {
+  return checkEach(field, level_file::kPairSeparator, [&second](std::string_view text) {
     const auto pair = level_file::pair(text);
     if (!pair) return Problem(quote(text) + " is not a pair");
     if (Problem problem = checkValue(pair->first, kCell)) return problem;
@@ -177,7 +180,7 @@ Problem checkWalls(const std::string& field) {
   if (!lists) return quote(field) + " is not two lists of walls";
   for (const std::string_view list : {lists->first, lists->second}) {
     if (list.empty()) continue;
-    if (Problem problem = checkEach(std::string(list), level_file::kValueSeparator, checkCell)) {
+    if (Problem problem = checkEach(list, level_file::kValueSeparator, checkCell)) {
       return problem;
     }
   }
@@ -238,6 +241,13 @@ class Placed {
   bool isBarred(int cell) const { return barriers_[cell].has_value(); }
 
   bool hasShooter(int cell) const { return barriers_[cell] == BARRIER_VIRUS_SHOOTER; }
+
+  /// The board is filled before the obstacles come; cream, a virus and a shooter take the candy
+  /// away, while a lock holds it and a box covers it.
+  bool startsWithCandy(int cell) const {
+    const std::optional<BarrierType> barrier = barriers_[cell];
+    return isShown(cell) && (!barrier || barrier == BARRIER_LOCK || barrier == BARRIER_MOVEABLE);
+  }
 
   /// A virus that spreads, a box that jumps or a shooter that shoots a virus.
   bool isRoving(int cell) const {
@@ -309,6 +319,7 @@ class Falls {
 
     for (int cell = 0; cell < kCellCount; ++cell) mayBeBarred_.set(cell, placed.isBarred(cell));
     markWhereVirusesAndBoxesGo();
+    markWhereCandiesGo();
   }
 
   /// Whether a candy that has come out of the portal can fall back into its entrance: riding the
@@ -333,18 +344,12 @@ class Falls {
   }
 
   /// Whether fruit that enters at the `tops` can come to one of the `exits`: falling as a candy
-  /// falls, or swapped with a neighbour, never across a wall. The refill drops a new candy under
-  /// its top even past a wall there.
+  /// falls, or swapped with a neighbour as the game swaps it.
   bool letsFruitOut(const std::vector<int>& tops, const std::vector<int>& exits) const {
-    std::vector<int> starts = tops;
-    for (const int top : tops) {
-      const auto below = beside(top, 0, 1);
-      if (below && takesFalls(*below)) starts.push_back(*below);
-    }
-    const std::bitset<kCellCount> reached = spread(starts, [this](int cell) {
+    const std::bitset<kCellCount> reached = spread(refilled(tops), [this](int cell) {
       std::vector<int> next = fallsFrom(cell);
       for (const int other : neighbours(cell)) {
-        if (!isWalled(cell, other)) next.push_back(other);
+        if (swapsFruit(cell, other)) next.push_back(other);
       }
       return next;
     });
@@ -369,6 +374,48 @@ class Falls {
       std::ranges::for_each(steps(cell), reach);
     }
     return reached;
+  }
+
+  /// The tops and the cells that the refill drops new candies into: under its top even past a wall
+  /// there.
+  std::vector<int> refilled(const std::vector<int>& tops) const {
+    std::vector<int> cells = tops;
+    for (const int top : tops) {
+      const auto below = beside(top, 0, 1);
+      if (below && takesFalls(*below)) cells.push_back(*below);
+    }
+    return cells;
+  }
+
+  /// A candy is dealt where the board starts with one, and comes to a cell only by the refill and
+  /// by falling: a swap or a shuffle trades two candies, and a box uncovers the candy it covered.
+  void markWhereCandiesGo() {
+    std::vector<int> starts = refilled(entries());
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      if (placed_.startsWithCandy(cell)) starts.push_back(cell);
+    }
+    mayHoldCandy_ = spread(starts, [this](int cell) { return fallsFrom(cell); });
+  }
+
+  /// The game swaps fruit only with a candy, never across a wall, and only when that candy makes a
+  /// line where the fruit was: the fruit itself is in no line, nor is a swap of it a combination.
+  bool swapsFruit(int from, int to) const {
+    return !isWalled(from, to) && mayHoldCandy_.test(to) && mayLineUpWithout(from, to);
+  }
+
+  /// Whether a line of three can run through the cell without the other one.
+  bool mayLineUpWithout(int cell, int other) const {
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}}) {
+      for (int first = -2; first <= 0; ++first) {
+        bool lines = true;
+        for (int step = first; step < first + 3 && lines; ++step) {
+          const auto member = beside(cell, step * dx, step * dy);
+          lines = member && *member != other && (step == 0 || mayHoldCandy_.test(*member));
+        }
+        if (lines) return true;
+      }
+    }
+    return false;
   }
 
   /// A virus spreads, a shooter shoots one and a box jumps onto a neighbour that holds a candy,
@@ -468,6 +515,8 @@ class Falls {
   std::map<int, int> exitOf_;
   std::map<int, int> entranceOf_;
   std::bitset<kCellCount> mayBeBarred_;
+  /// Where a candy may stand at some moment.
+  std::bitset<kCellCount> mayHoldCandy_;
 };
 
 /// A goal that nothing on the board can ever meet, on a level that cannot be won without it.
@@ -513,7 +562,7 @@ Problem checkGoalsCanBeMet(const Placed& placed, const Falls& falls) {
 Problem checkPortalEnds(const std::string& field, const Placed& placed) {
   if (field == level_file::kNone) return std::nullopt;
   std::bitset<kCellCount> entrances, exits;
-  return checkEach(field, level_file::kPairSeparator, [&](const std::string& text) -> Problem {
+  return checkEach(field, level_file::kPairSeparator, [&](std::string_view text) -> Problem {
     const auto ends = *level_file::pair(text);
     const auto entrance = static_cast<int>(*ends.first.number);
     const auto exit = static_cast<int>(*ends.second.number);
@@ -537,7 +586,7 @@ Problem checkPortalEnds(const std::string& field, const Placed& placed) {
 /// minutes.
 Problem checkPortalLoops(const std::string& field, const Falls& falls) {
   if (field == level_file::kNone) return std::nullopt;
-  return checkEach(field, level_file::kPairSeparator, [&](const std::string& text) -> Problem {
+  return checkEach(field, level_file::kPairSeparator, [&](std::string_view text) -> Problem {
     const auto ends = *level_file::pair(text);
     const auto entrance = static_cast<int>(*ends.first.number);
     if (!falls.fallsBackInto(entrance, static_cast<int>(*ends.second.number))) return std::nullopt;

@@ -31,6 +31,17 @@ std::optional<std::string_view> line(int chapter, int level);
 /// The piece of that number, from 0, when `text` is cut at each `separator`.
 std::optional<std::string_view> piece(std::string_view text, std::string_view separator, int index);
 
+/// Calls `visit` with each piece of `text` cut at each `separator`, as views, so that a long list
+/// costs no copy of each value.
+template <class Visit>
+void forEachPiece(std::string_view text, std::string_view separator, Visit visit) {
+  for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
+    visit(text.substr(0, end));
+    text.remove_prefix(end + separator.size());
+  }
+  visit(text);
+}
+
 /// Pairs are written with decimals, which are cut off; every other number is whole.
 enum class Notation { Whole, Decimal };
 

@@ -85,7 +85,7 @@ TEST_F(ConfigTest, ReadsEveryFieldWhateverTheLineEnd) {
     EXPECT_EQ(Config::getDataForLevel(2, SEGMENT_LIMIT), Ints{90});
     EXPECT_EQ(Config::getDataForLevel(2, SEGMENT_COLORS), (Ints{1, 2, 3, 4, 5}));
     EXPECT_EQ(Config::getDataForLevel(2, SEGMENT_MODES), (Ints{1, 1}));
-    EXPECT_EQ(Config::getDataBarrier(2, BARRIER_ICE_XIA), (Ints{3, 4, 5, 6, 10, 3}));
+    EXPECT_EQ(Config::getDataBarrier(2, BARRIER_ICE_XIA), (Ints{3, 4, 5, 6, 10}));
     EXPECT_EQ(Config::getDataBarrier(2, BARRIER_ICE_SHANG), (Ints{7, 8, 9}));
     EXPECT_EQ(Config::getDataBarrier(2, BARRIER_LOCK), Ints{kNoCell});
     EXPECT_EQ(Config::getDataBarrier(2, BARRIER_MOVEABLE), Ints{40});
@@ -196,6 +196,24 @@ TEST_F(ConfigTest, WallsReplaceTheListsUnlessThereAreNone) {
     EXPECT_EQ(down, wantedDown);
     EXPECT_EQ(right, wantedRight);
   }
+}
+
+TEST_F(ConfigTest, ACellListedAgainReadsAsOnce) {
+  std::string exits = "76";
+  for (int repeat = 0; repeat < 100000; ++repeat) exits += ",72~76";
+  play(4, replaced(replaced(replaced(replaced(replaced(kFullLine, "3~6,10,3", "3~6,10,3,5~7"),
+                                              "0~2,80", "80,0~2,80,1"),
+                                     "72~74", exits),
+                            "__4__", "__4,4,3~4__"),
+                   "(40,15)", "(40,15)&(41,3)&(40,7)"));
+  const auto fault = Config::check(4, 2);
+  EXPECT_FALSE(fault) << fault->reason;
+  EXPECT_EQ(Config::getDataBarrier(2, BARRIER_ICE_XIA), (Ints{3, 4, 5, 6, 10, 7}));
+  EXPECT_EQ(Config::getDataInvisible(2), (Ints{80, 0, 1, 2}));
+  EXPECT_EQ(Config::getFruitXXXList(4, 2), (Ints{76, 72, 73, 74, 75}));
+  EXPECT_EQ(Config::getDisTopList(4, 2), (Ints{4, 3}));
+  // A timer set again replaces the first.
+  EXPECT_EQ(Config::getBombTimerList(4, 2), (Points{{41, 3}, {40, 7}}));
 }
 
 TEST_F(ConfigTest, BombTimersAreNotReadBeforeTheLastChapter) {
@@ -321,6 +339,10 @@ TEST_F(ConfigTest, TheErrorNamesFileLineAndField) {
       {kGoalLine, "xxx__(12,57)&(30,75)", "0~7__(12,57)&(30,75)&(40,8)",
        "newdata_1.txt, line 2, field 0 (goals): segment 4: fruit is asked for, but no top takes "
        "new candies"},
+      // The portal's ends are checked first: a top fed only from a hidden cell is its fault.
+      {kGoalLine, "#__Color3__72~74__xxx__(12,57)&(30,75)",
+       "40__Color3__72~74__0~7__(12,57)&(30,75)&(40,8)",
+       "newdata_1.txt, line 2, field 6 (portals): \"(40,8)\" starts on a hidden cell"},
       {kGoalLine, "#2__", "#3__",
        "newdata_1.txt, line 2, field 0 (goals): segment 5: the goal asks for more cream (3) than "
        "the board has (2)"},
@@ -422,6 +444,78 @@ TEST_F(ConfigTest, RefusesFruitThatCanReachNoExit) {
       continue;
     }
     ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->field, FIELD_GOALS);
+    EXPECT_EQ(fault->reason,
+              "segment 4: fruit is asked for, but it can reach no fruit exit from any top where it "
+              "enters");
+  }
+}
+
+TEST_F(ConfigTest, FruitIsSwappedOnlyAsTheGameSwapsIt) {
+  const std::string kFruit = "40#0,0#0#0,0,0,0,0#9,0#0__";
+  const std::string kNoObstacles = "888#888#888#888#888#888#888#888#888#888#888";
+  const std::string kCreamOn40 = "888#888#888#888#888#888#888#40#888#888#888";
+  const std::string kPocket =
+      "__5,6,7,8,12,22,31,40,49,58,67,76__Color4__77,78,79,80__14,15,16,17__xxx__[4,13,14&4]__xxx";
+  const struct {
+    std::string line;
+    bool refused;
+  } cases[] = {
+      // Walls above, left and right of the exit: once the cream or the virus goes, nothing falls,
+      // slides or is swapped into it, since no candy can stand there for the fruit to trade with.
+      {kFruit + kCreamOn40 + "__#__Color4__40__xxx__xxx__[31&39,40]__xxx", true},
+      {kFruit +
+           "888#888#888#888#888#888#888#888#40#888#888__#__Color4__40__xxx__xxx__[31&39,40]__xxx",
+       true},
+      {kFruit + "888#888#888#888#888#888#888#4#888#888#888__#__Color4__4__4__xxx__[&3,4]__xxx",
+       true},
+      // A candy there at the start can still be traded for the fruit below, and a fall or a portal
+      // can put one there again.
+      {kFruit + kNoObstacles + "__#__Color4__40__xxx__xxx__[31&39,40]__xxx", false},
+      {kFruit + kNoObstacles + "__#__Color4__4__4__xxx__[&3,4]__xxx", false},
+      {kFruit + kCreamOn40 + "__#__Color4__40__xxx__xxx__[&39,40]__xxx", false},
+      {kFruit + kCreamOn40 + "__#__Color4__40__xxx__(2,40)__[31&39,40]__xxx", false},
+      // The candy that takes the fruit's place lines up with candies that only a fall brings, or
+      // only the refill.
+      {kFruit + "888#888#888#888#888#888#888#47,48,50,51,58#888#888#888__#__Color4__40__xxx__xxx__"
+                "[31&39,40]__xxx",
+       false},
+      {kFruit +
+           "888#888#888#888#888#888#888#20,21,23,24#888#888#888__0~3,5~12,14~17,31__Color4__13__"
+           "4__xxx__[4&]__xxx",
+       false},
+      // A lock holds its candy, and a box covers one until it jumps on.
+      {kFruit +
+           "888#888#40#888#888#888#888#888#888#888#888__#__Color4__40__xxx__xxx__[31&39,40]__xxx",
+       false},
+      {kFruit +
+           "888#888#888#888#888#888#888#888#888#40#888__#__Color4__40__xxx__xxx__[31&39,40]__xxx",
+       false},
+      // The refill drops fruit onto 13, which it leaves only by a swap with 14; but no line of
+      // three runs through 13 without 14, until 12 is on the board.
+      {kFruit + kNoObstacles + kPocket, true},
+      {kFruit + kNoObstacles + replaced(kPocket, "8,12,22", "8,22"), false},
+      // Even when 12 takes a candy only from the refill, once the cream on it and above it goes.
+      {kFruit + "888#888#888#888#888#888#888#3,12#888#888#888" +
+           replaced(kPocket, "8,12,22", "8,22"),
+       false},
+      // A hidden top lets in no fruit, even over a closed top with a way to the exit.
+      {"50#0,0#0#0,0,0,0,0#1,0#0__" + kNoObstacles + "__8,26__Color5__76__0~7__xxx__[17&16]__xxx",
+       true},
+      {"50#0,0#0#0,0,0,0,0#1,0#0__" + kNoObstacles +
+           "__8__Color5__80__0~6,17__xxx__[&7,16,25,34,43,52,61,70,79]__xxx",
+       true},
+      // Nor does the refill drop it into the shooter's cell under a top.
+      {"50#0,0#0#0,0,0,0,0#1,0#0__888#888#888#888#888#888#888#888#888#888#17__#__Color5__76__0~7__"
+       "xxx__[8&7]__xxx",
+       true},
+  };
+  for (const auto& [line, refused] : cases) {
+    SCOPED_TRACE(line);
+    play(2, line);
+    const auto fault = Config::check(2, 2);
+    EXPECT_EQ(fault.has_value(), refused) << (fault ? fault->reason : "");
+    if (!fault || !refused) continue;
     EXPECT_EQ(fault->field, FIELD_GOALS);
     EXPECT_EQ(fault->reason,
               "segment 4: fruit is asked for, but it can reach no fruit exit from any top where it "
