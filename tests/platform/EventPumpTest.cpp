@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/Application.h"
+#include "platform/XServerEvents.h"
 #include "platform/headless/HeadlessRig.h"
 #include "platform/sdl/EventPump.h"
 #include "platform/sdl/SdlDisplay.h"
@@ -60,6 +61,11 @@ SDL_Event key(Uint32 type, SDL_Keycode code) {
   return {.key = {.type = type, .keysym = {.sym = code}}};
 }
 SDL_Event window(Uint8 what) { return {.window = {.type = SDL_WINDOWEVENT, .event = what}}; }
+SDL_Event finger(Uint32 type, int x, int y) {
+  SDL_Event event = button(type, x, y);
+  event.button.which = SDL_TOUCH_MOUSEID;
+  return event;
+}
 
 class EventPumpTest : public testing::Test {
  protected:
@@ -112,6 +118,33 @@ TEST_F(EventPumpTest, MinimisingGoesToTheBackgroundOnceAndDropsTheTouch) {
             window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_RESTORED), up(0, 0)}),
       ElementsAre("began 0,800", "background", "foreground"));
 }
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+TEST_F(EventPumpTest, TakesThePressThatSdlDropsAfterAReleaseThatTheWindowDidNotHear) {
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  const SDL_Event missedRelease[] = {down(10, 20), window(SDL_WINDOWEVENT_MINIMIZED),
+                                     window(SDL_WINDOWEVENT_RESTORED)};
+  const auto after = [&](std::vector<SDL_Event> events) {
+    events.insert(events.begin(), std::begin(missedRelease), std::end(missedRelease));
+    return events;
+  };
+
+  EXPECT_THAT(play(480, 800, after({x_server::press(30, 40), motion(35, 40), up(50, 60)})),
+              ElementsAre("began 10,780", "background", "foreground", "began 30,760",
+                          "moved 35,760", "ended 50,740"));
+  // SDL hears the release of a button held all through the minimise, and then hears the press.
+  EXPECT_THAT(play(480, 800, after({up(10, 20), x_server::press(30, 40), down(31, 41)})),
+              ElementsAre("began 10,780", "background", "foreground", "began 31,759"));
+  EXPECT_THAT(play(480, 800, {up(31, 41)}), ElementsAre("ended 31,759"));
+  // No other button's press stands for it, nor a release, nor a finger's press and release.
+  EXPECT_THAT(play(480, 800,
+                   after({x_server::press(20, 40, 3), x_server::release(25, 40),
+                          finger(SDL_MOUSEBUTTONDOWN, 30, 40), finger(SDL_MOUSEBUTTONUP, 30, 40),
+                          x_server::press(50, 60), up(50, 60)})),
+              ElementsAre("began 10,780", "background", "foreground", "began 30,760",
+                          "ended 30,760", "began 50,740", "ended 50,740"));
+}
+#endif
 
 }  // namespace
 }  // namespace platform

@@ -37,13 +37,37 @@ std::string Desktop::onWindow(const Command& command) {
 }
 
 void Desktop::drag(engine::Vec2 from, engine::Vec2 to) {
-  Command gesture = moveTo(from) + Command{"mousedown", "1"};
-  if (from != to) {
-    for (const float share : {0.2f, 0.6f, 1.0f})
-      gesture = gesture + moveTo(from + (to - from) * share);
-  }
-  xdotool(gesture + Command{"mouseup", "1"});
+  if (from == to) return drag(from, Path{});
+  drag(from, {.points = {(to - from) * 0.2f, (to - from) * 0.6f, to - from}});
 }
+
+void Desktop::drag(engine::Vec2 from, const Path& path) {
+  xdotool(moveTo(from) + Command{"mousedown", "1"} + moveAlong(from, path) +
+          Command{"mouseup", "1"});
+}
+
+void Desktop::hover(engine::Vec2 from, const Path& path) {
+  xdotool(moveTo(from) + moveAlong(from, path));
+}
+
+void Desktop::letGo(engine::Vec2 from, const Path& path) {
+  xdotool(moveAlong(from, path) + Command{"mouseup", "1"});
+}
+
+void Desktop::letGoWhileMinimised(engine::Vec2 point) {
+  xdotool(moveTo(point) + Command{"mousedown", "1"});
+  onWindow({"windowunmap", "--sync"});
+  xdotool({"mouseup", "1"});
+  onWindow({"windowmap", "--sync"});
+}
+
+void Desktop::holdThroughMinimise(engine::Vec2 point) {
+  xdotool(moveTo(point) + Command{"mousedown", "1"});
+  onWindow({"windowunmap", "--sync"});
+  onWindow({"windowmap", "--sync"});
+}
+
+void Desktop::letGoOutside() { xdotool(moveTo({-100, 400}) + Command{"mouseup", "1"}); }
 
 void Desktop::pressEscape() {
   // Without a window manager, keys go to the window under the mouse.
@@ -54,6 +78,16 @@ std::string Desktop::xdotool(const Command& arguments) const {
   Process tool(Command{"env", display_, "xdotool"} + arguments);
   EXPECT_EQ(tool.awaitExit(), 0) << tool.output();
   return tool.output();
+}
+
+Command Desktop::moveAlong(engine::Vec2 from, const Path& path) {
+  const std::string pause = std::to_string(std::chrono::duration<double>(path.pause).count());
+  Command moves;
+  for (const engine::Vec2 point : path.points) {
+    if (!moves.empty() && path.pause.count() > 0) moves = moves + Command{"sleep", pause};
+    moves = moves + moveTo(from + point);
+  }
+  return moves;
 }
 
 Command Desktop::moveTo(engine::Vec2 point) {

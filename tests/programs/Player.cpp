@@ -5,7 +5,6 @@ namespace {
 using engine::Vec2;
 using namespace std::chrono_literals;
 
-constexpr Vec2 kPlayButton{240, 360};
 constexpr Vec2 kFirstChapter{240, 440};
 constexpr Vec2 kFirstLevelIcon{74, 590};
 constexpr Vec2 kIconStep{110, 0};
@@ -13,12 +12,11 @@ constexpr Vec2 kIconStep{110, 0};
 /// The first level shows columns and rows 1 to 7.
 constexpr int kBoardSide = 7;
 
-Vec2 cell(int x, int y) {
-  constexpr float kCellSide = 479 / 9.5f;
-  return {240 + (x - 4) * kCellSide, 400 + (y - 4) * kCellSide};
-}
+constexpr std::string_view kMoveEnded = "State is";
 
 }  // namespace
+
+Vec2 Player::cell(int x, int y) { return {240 + (x - 4) * kCellSide, 400 + (y - 4) * kCellSide}; }
 
 bool Player::awaitTitleScreen() { return game_.awaitText("Flag::Y_button"); }
 
@@ -27,7 +25,7 @@ bool Player::startLevel(int level) {
          repeatUntil("pmid", [&] { desktop_.tap(kFirstChapter); }) &&
          repeatUntil("sprite  onTouchesEnded",
                      [&] { desktop_.tap(kFirstLevelIcon + kIconStep * (level - 1)); }) &&
-         repeatUntil("State is", [&] { desktop_.drag(cell(4, 1), cell(4, 2)); });
+         repeatUntil(kMoveEnded, [&] { desktop_.drag(cell(4, 1), cell(4, 2)); });
 }
 
 bool Player::winFirstLevel() {
@@ -39,6 +37,14 @@ bool Player::winFirstLevel() {
     ++attempt;
   };
   return repeatUntil("Game Successd", tryNextSwap);
+}
+
+int Player::movesEnded() const {
+  const std::string log = game_.output();
+  int moves = 0;
+  for (auto at = log.find(kMoveEnded); at != std::string::npos; at = log.find(kMoveEnded, at + 1))
+    ++moves;
+  return moves;
 }
 
 bool Player::repeatUntil(std::string_view logged, const std::function<void()>& gesture) {

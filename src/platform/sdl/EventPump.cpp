@@ -2,18 +2,21 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/Application.h"
 #include "engine/Stage.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/X11Press.h"
 
 namespace platform {
-namespace {
 
-/// What the pointer's button is doing now, not what SDL has last heard of it.
-bool isButtonHeld() { return (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0; }
-
-}  // namespace
+EventPump::EventPump(const SdlDisplay& display, engine::Stage& stage,
+                     engine::Application& application)
+    : display_(display), stage_(stage), application_(application) {
+  hearX11Events();
+}
 
 void EventPump::poll() {
   SDL_Event event;
@@ -41,8 +44,20 @@ void EventPump::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;
-      if (event.type == SDL_MOUSEBUTTONUP) releaseMissed_ = false;
+      // A finger is a mouse of its own to SDL, with a button of its own.
+      if (event.button.which != SDL_TOUCH_MOUSEID) heldForSdl_ = event.type == SDL_MOUSEBUTTONDOWN;
       handleMouse(event);
+      break;
+    // SDL passes on each X event before it reads it: a press that it is about to drop is taken
+    // here, just where its own would have come.
+    case SDL_SYSWMEVENT:
+      if (!heldForSdl_) break;
+      if (const std::optional<SDL_Point> press = x11LeftPress(event)) {
+        handleMouse({.button = {.type = SDL_MOUSEBUTTONDOWN,
+                                .button = SDL_BUTTON_LEFT,
+                                .x = press->x,
+                                .y = press->y}});
+      }
       break;
     case SDL_MOUSEMOTION:
       handleMouse(event);
@@ -71,7 +86,7 @@ void EventPump::handleMouse(const SDL_Event& event) {
 
   if (!touching_) {
     // A touch cannot begin on the bars, but it may stray there.
-    touching_ = (event.type == SDL_MOUSEBUTTONDOWN || isMissedPress(event)) &&
+    touching_ = event.type == SDL_MOUSEBUTTONDOWN &&
                 engine::Rect{{}, stage_.windowSize()}.contains(location);
     if (touching_) stage_.touchBegan(location);
   } else if (event.type == SDL_MOUSEMOTION) {
@@ -82,22 +97,14 @@ void EventPump::handleMouse(const SDL_Event& event) {
   }
 }
 
-// The touch then begins where the first motion is, which may be a little way past the press.
-bool EventPump::isMissedPress(const SDL_Event& event) const {
-  return releaseMissed_ && event.type == SDL_MOUSEMOTION && isButtonHeld();
-}
-
 void EventPump::setInBackground(bool inBackground) {
   if (inBackground == inBackground_) return;
   inBackground_ = inBackground;
   if (inBackground) {
-    releaseMissed_ = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
     if (touching_) stage_.touchCancelled();
     touching_ = false;
     application_.onEnterBackground();
   } else {
-    // A button held all the while is no new press, and SDL will hear its release.
-    if (isButtonHeld()) releaseMissed_ = false;
     application_.onEnterForeground();
   }
 }

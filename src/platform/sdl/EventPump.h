@@ -14,8 +14,7 @@ class SdlDisplay;
 /// Turns what happens to the window into what happens to a phone.
 class EventPump {
  public:
-  EventPump(const SdlDisplay& display, engine::Stage& stage, engine::Application& application)
-      : display_(display), stage_(stage), application_(application) {}
+  EventPump(const SdlDisplay& display, engine::Stage& stage, engine::Application& application);
 
   /// Handles the events that have arrived.
   void poll();
@@ -31,17 +30,16 @@ class EventPump {
  private:
   void handle(const SDL_Event& event);
   void handleMouse(const SDL_Event& event);
-  /// A motion with the button held, which stands for the press that SDL dropped.
-  bool isMissedPress(const SDL_Event& event) const;
   void setInBackground(bool inBackground);
 
   const SdlDisplay& display_;
   engine::Stage& stage_;
   engine::Application& application_;
   bool touching_ = false;
-  /// The button was held when the window went away. A minimised window hears no release, and
-  /// until SDL has heard one it drops every press of that button, as if it were still held.
-  bool releaseMissed_ = false;
+  /// What SDL believes of the mouse's left button, as its own events tell it. While it believes
+  /// the button held it drops every press of it, as after a release that the window did not hear:
+  /// one while the window was minimised, or one outside it after that.
+  bool heldForSdl_ = false;
   bool inBackground_ = false;
   bool closed_ = false;
 };
