@@ -24,5 +24,5 @@ endfunction()
 
 # Every SDL header leads to SDL_config.h, which Debian's SDL finds as SDL2/_real_SDL_config.h.
 set(DEVICE_HEADERS SDL.h SDL2/SDL.h SDL2/SDL_image.h SDL2/_real_SDL_config.h
-    AL/al.h AL/alc.h AL/alext.h vorbis/vorbisfile.h jni.h)
+    X11/Xlib.h AL/al.h AL/alc.h AL/alext.h vorbis/vorbisfile.h jni.h)
 set(FILE_FORMAT_HEADERS sqlite3.h pugixml.hpp nlohmann/json.hpp)
