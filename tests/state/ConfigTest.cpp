@@ -491,17 +491,19 @@ TEST_F(ConfigTest, FruitIsSwappedOnlyAsTheGameSwapsIt) {
       {kFruit +
            "888#888#888#888#888#888#888#888#888#40#888__#__Color4__40__xxx__xxx__[31&39,40]__xxx",
        false},
-      // The refill drops fruit onto 13, which it leaves only by a swap with 14; but no line of
-      // three runs through 13 without 14, until 12 is on the board.
+      // The refill drops fruit onto 13, from where it reaches the exits only by a swap with 14; but
+      // no line of three runs through 13 without 14, until 12 is on the board.
       {kFruit + kNoObstacles + kPocket, true},
       {kFruit + kNoObstacles + replaced(kPocket, "8,12,22", "8,22"), false},
       // Even when 12 takes a candy only from the refill, once the cream on it and above it goes.
       {kFruit + "888#888#888#888#888#888#888#3,12#888#888#888" +
            replaced(kPocket, "8,12,22", "8,22"),
        false},
-      // A hidden top lets in no fruit, even over a closed top with a way to the exit.
+      // The only open top, 17, has hidden cells above and below it and a wall on its left: fruit
+      // that enters there goes nowhere.
       {"50#0,0#0#0,0,0,0,0#1,0#0__" + kNoObstacles + "__8,26__Color5__76__0~7__xxx__[17&16]__xxx",
        true},
+      // A hidden top lets in no fruit, even over a closed top with a way to the exit.
       {"50#0,0#0#0,0,0,0,0#1,0#0__" + kNoObstacles +
            "__8__Color5__80__0~6,17__xxx__[&7,16,25,34,43,52,61,70,79]__xxx",
        true},
