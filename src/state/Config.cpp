@@ -188,9 +188,9 @@ std::vector<Vec2> Config::getBombTimerList(int chapter, int level) {
 }
 
 std::vector<int> Config::getIntListFormString(const std::string& s) {
-  Firsts values;
-  forEachInteger(s, [&values](int value) { values.add(value); });
-  return values.take();
+  std::vector<int> values = readIntegers(s);
+  Flag::removeSame(values);
+  return values;
 }
 
 std::vector<int> Config::getIntListFormStringNew(const std::string& s) {
