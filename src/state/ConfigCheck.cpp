@@ -319,6 +319,8 @@ class Falls {
 
     for (int cell = 0; cell < kCellCount; ++cell) mayBeBarred_.set(cell, placed.isBarred(cell));
     markWhereVirusesAndBoxesGo();
+    entries_ = findEntries();
+    refilled_ = refilled(entries_);
     markWhereCandiesGo();
   }
 
@@ -332,21 +334,12 @@ class Falls {
 
   /// The tops where new candies, and with them fruit, enter: the top cell of a column that is not
   /// closed, holds no shooter and is not only the exit of a portal, which alone feeds it.
-  std::vector<int> entries() const {
-    std::vector<int> tops;
-    for (int cell = 0; cell < kCellCount; ++cell) {
-      if (placed_.isShown(cell) && isOpenTop(cell) && !placed_.hasShooter(cell) &&
-          !isOnlyExit(cell)) {
-        tops.push_back(cell);
-      }
-    }
-    return tops;
-  }
+  const std::vector<int>& entries() const { return entries_; }
 
-  /// Whether fruit that enters at the `tops` can come to one of the `exits`: falling as a candy
+  /// Whether fruit that enters at the tops can come to one of the `exits`: falling as a candy
   /// falls, or swapped with a neighbour as the game swaps it.
-  bool letsFruitOut(const std::vector<int>& tops, const std::vector<int>& exits) const {
-    const std::bitset<kCellCount> reached = spread(refilled(tops), [this](int cell) {
+  bool letsFruitOut(const std::vector<int>& exits) const {
+    const std::bitset<kCellCount> reached = spread(refilled_, [this](int cell) {
       std::vector<int> next = fallsFrom(cell);
       for (const int other : neighbours(cell)) {
         if (swapsFruit(cell, other)) next.push_back(other);
@@ -357,6 +350,17 @@ class Falls {
   }
 
  private:
+  std::vector<int> findEntries() const {
+    std::vector<int> tops;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      if (placed_.isShown(cell) && isOpenTop(cell) && !placed_.hasShooter(cell) &&
+          !isOnlyExit(cell)) {
+        tops.push_back(cell);
+      }
+    }
+    return tops;
+  }
+
   /// The cells that `steps` lead to from the `starts`, which are among them.
   template <class Steps>
   static std::bitset<kCellCount> spread(const std::vector<int>& starts, Steps steps) {
@@ -390,7 +394,7 @@ class Falls {
   /// A candy is dealt where the board starts with one, and comes to a cell only by the refill and
   /// by falling: a swap or a shuffle trades two candies, and a box uncovers the candy it covered.
   void markWhereCandiesGo() {
-    std::vector<int> starts = refilled(entries());
+    std::vector<int> starts = refilled_;
     for (int cell = 0; cell < kCellCount; ++cell) {
       if (placed_.startsWithCandy(cell)) starts.push_back(cell);
     }
@@ -515,6 +519,9 @@ class Falls {
   std::map<int, int> exitOf_;
   std::map<int, int> entranceOf_;
   std::bitset<kCellCount> mayBeBarred_;
+  std::vector<int> entries_;
+  /// The tops and the cells under them that the refill drops new candies into.
+  std::vector<int> refilled_;
   /// Where a candy may stand at some moment.
   std::bitset<kCellCount> mayHoldCandy_;
 };
@@ -542,9 +549,10 @@ Problem checkGoalsCanBeMet(const Placed& placed, const Falls& falls) {
     if (std::ranges::all_of(exits, [&placed](int cell) { return placed.hasShooter(cell); })) {
       return "segment 4: fruit is asked for, but a shooter stands on every fruit exit";
     }
-    const std::vector<int> tops = falls.entries();
-    if (tops.empty()) return "segment 4: fruit is asked for, but no top takes new candies";
-    if (!falls.letsFruitOut(tops, exits)) {
+    if (falls.entries().empty()) {
+      return "segment 4: fruit is asked for, but no top takes new candies";
+    }
+    if (!falls.letsFruitOut(exits)) {
       return "segment 4: fruit is asked for, but it can reach no fruit exit from any top where it "
              "enters";
     }
