@@ -251,16 +251,13 @@ class AssetsWithLimit {
  public:
   AssetsWithLimit(LevelId level, int limit) {
     const std::filesystem::path shipped = ZEMBROVALIA_ASSETS;
-    for (const auto& file : std::filesystem::directory_iterator(shipped)) {
-      std::filesystem::create_symlink(file.path(), folder_ / file.path().filename().string());
-    }
     const std::string name = level_file::name(level.chapter);
+    folder_.linkFilesOf(shipped, name);
     std::string text = contentsOf(shipped / name);
     std::size_t start = 0;
     for (int line = 1; line < level.level; ++line) start = text.find('\n', start) + 1;
     text.replace(start, text.find(level_file::kPartSeparator, start) - start,
                  std::to_string(limit));
-    std::filesystem::remove(folder_ / name);
     folder_.write(name, text);
   }
 

@@ -161,10 +161,7 @@ TEST(Flag, AMissingOrDamagedSheetWarnsOnceForEachOfItsFrames) {
   for (const char* damaged : {"", "not a sheet"}) {
     SCOPED_TRACE(*damaged ? "damaged" : "missing");
     const ScratchFolder assets;
-    for (const auto& entry : std::filesystem::directory_iterator(ZEMBROVALIA_ASSETS)) {
-      const std::string name = entry.path().filename();
-      if (name != candies) std::filesystem::create_symlink(entry.path(), assets / name);
-    }
+    assets.linkFilesOf(ZEMBROVALIA_ASSETS, candies);
     if (*damaged) assets.write(candies, damaged);
 
     autoplay::Game game({.assetsFolder = assets.path()});

@@ -26,6 +26,14 @@ class ScratchFolder {
     return path_ / name;
   }
 
+  /// Links in every file of `folder` but the one named `except`, which the caller writes.
+  void linkFilesOf(const std::filesystem::path& folder, const std::string& except) const {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::string name = entry.path().filename();
+      if (name != except) std::filesystem::create_symlink(entry.path(), path_ / name);
+    }
+  }
+
   /// As much of a PNG as the headless display reads.
   void writePicture(const std::string& name, char width, char height) const {
     using namespace std::string_literals;
